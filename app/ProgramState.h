@@ -1,0 +1,27 @@
+// The state of the running program, one instance owned by the program entry and
+// handed by reference to every window: the word list in memory, the game on the
+// board, the search request and the interface language. Tests build their own.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/BoardState.h"
+#include "engine/SearchRequest.h"
+#include "wordlist/WordList.h"
+
+namespace zelor {
+
+struct ProgramState {
+    explicit ProgramState(std::filesystem::path installFolder)
+        : words(std::move(installFolder)) {}
+
+    std::filesystem::path installFolder() const { return words.installFolder(); }
+
+    WordList words;
+    BoardState board;
+    SearchRequest request;            // request.KeepCount is the "mots" setting
+    std::uint8_t LanguageFlag = 1;    // 0 French, 1 English
+};
+
+}  // namespace zelor

@@ -1,0 +1,1 @@
+#include "app/Unit4.h"

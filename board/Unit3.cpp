@@ -1,0 +1,1 @@
+#include "board/Unit3.h"

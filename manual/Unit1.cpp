@@ -1,0 +1,1 @@
+#include "manual/Unit1.h"

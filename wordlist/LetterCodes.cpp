@@ -1,0 +1,1 @@
+#include "wordlist/LetterCodes.h"
