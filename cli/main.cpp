@@ -1,1 +1,25 @@
-int main() { return 0; }
+// zelor-cli: the searches, the word verification and the word-list compiler
+// without a window, for scripts, tests and measurements.
+#include <exception>
+#include <iostream>
+
+#include "cli/Commands.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Motabule move finder: search, verify and compile word lists without a window."};
+    app.require_subcommand(1);
+    int exitCode = 0;
+    zelor::cli::AddCompileCommand(app, exitCode);
+    zelor::cli::AddCheckCommand(app, exitCode);
+    zelor::cli::AddSolveCommand(app, exitCode);
+    zelor::cli::AddBenchCommand(app, exitCode);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::cerr << "zelor-cli: " << error.what() << '\n';
+        return zelor::cli::ExitFailure;
+    }
+    return exitCode;
+}

@@ -37,11 +37,14 @@ public:
     // On failure (index None, missing, unreadable or inconsistent file) nothing
     // in memory changes and the result is false.
     bool LoadWordList();
-    // The same load from an explicit path (the command-line tool, tests).
+    // The same load from an explicit path (the command-line tool, tests); the
+    // index is left as it is.
     bool LoadWordListFrom(const std::filesystem::path& file);
 
     // A list counts as loaded when the index is not None and the data is not empty.
     bool IsLoaded() const;
+    // The data holds at least one entry (whatever the index).
+    bool HasWords() const { return !data_.empty(); }
 
     WordListIndex index = WordListIndex::None;
     const std::filesystem::path& installFolder() const { return installFolder_; }

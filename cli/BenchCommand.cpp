@@ -1,0 +1,10 @@
+#include "cli/Commands.h"
+
+namespace zelor::cli {
+
+void AddBenchCommand(CLI::App& app, int& exitCode) {
+    (void)app;
+    (void)exitCode;
+}
+
+}  // namespace zelor::cli
