@@ -16,7 +16,13 @@
 
 namespace zelor {
 
-enum class WordListIndex : std::uint8_t { Ods = 0, Sowpods = 1, Twl98 = 2, Zingarelli = 3, None = 4 };
+enum class WordListIndex : std::uint8_t {
+    Ods = 0,
+    Sowpods = 1,
+    Twl98 = 2,
+    Zingarelli = 3,
+    None = 4
+};
 
 inline constexpr int MinWordLength = 2;
 inline constexpr int MaxWordLength = 15;
@@ -30,7 +36,7 @@ inline constexpr std::uint8_t StoredByteOffset = 101;  // stored byte = code + 1
 std::string WordListFileName(WordListIndex index);
 
 class WordList {
-public:
+  public:
     explicit WordList(std::filesystem::path installFolder = {});
 
     // Loads the file of the current index from the installation folder.
@@ -72,6 +78,10 @@ public:
     // arguments.
     bool FindInSection(std::int32_t& cursor, std::int32_t end, std::uint8_t n, std::uint8_t step,
                        std::span<const std::uint8_t> pattern) const;
+    // The same scan over the first n bytes of CrossWordBuffer, the lookup
+    // pattern buffer that callers fill just before the call.
+    bool FindInSection(std::int32_t& cursor, std::int32_t end, std::uint8_t n,
+                       std::uint8_t step) const;
     // Convenience: is the word of these n codes (n = 2..15) in the list?
     bool ContainsWord(std::span<const std::uint8_t> codes) const;
 
@@ -85,8 +95,11 @@ public:
     // The rack code buffer of the word-list module: the file marker during a load
     // and the typed word of the manual verification.
     std::array<std::uint8_t, 16> RackCodes{};
+    // The lookup pattern buffer: the codes of the word to look up, in its own
+    // letter order.
+    std::array<std::uint8_t, 16> CrossWordBuffer{};
 
-private:
+  private:
     std::filesystem::path installFolder_;
     std::vector<std::uint8_t> data_;
     std::vector<std::int32_t> sectionEnds_;

@@ -1,0 +1,71 @@
+#include "CompiledFile.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <stdexcept>
+
+namespace zelor::test {
+
+namespace {
+
+constexpr std::string_view Marker = "$$$ZORIZED$$$";
+
+void PutInt32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> CompiledFileBytes(const std::vector<std::string>& words) {
+    std::vector<std::uint8_t> file(56);
+    file.insert(file.end(), Marker.begin(), Marker.end());
+    for (std::size_t length = 2; length <= 15; ++length) {
+        std::vector<std::string> entries;
+        for (const std::string& word : words) {
+            if (word.size() != length) continue;
+            std::string key = word;
+            std::sort(key.begin(), key.end());
+            entries.push_back(key + word);
+        }
+        std::stable_sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
+            return a.compare(0, length, b, 0, length) < 0;
+        });
+        PutInt32(file, 4 * (length - 2), static_cast<std::uint32_t>(2 * length * entries.size()));
+        for (const std::string& entry : entries) {
+            for (const char c : entry)
+                file.push_back(static_cast<std::uint8_t>(c + 101));
+        }
+    }
+    return file;
+}
+
+void WriteFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+}
+
+std::vector<std::uint8_t> ReadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TempFolder::TempFolder() {
+    std::random_device random;
+    path_ = std::filesystem::temp_directory_path() /
+            ("zelor-test-" + std::to_string(random()) + std::to_string(random()));
+    std::filesystem::create_directories(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(path_, ignored);
+}
+
+}  // namespace zelor::test
