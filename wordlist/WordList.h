@@ -16,13 +16,7 @@
 
 namespace zelor {
 
-enum class WordListIndex : std::uint8_t {
-    Ods = 0,
-    Sowpods = 1,
-    Twl98 = 2,
-    Zingarelli = 3,
-    None = 4
-};
+enum class WordListIndex : std::uint8_t { Ods = 0, Sowpods = 1, Twl98 = 2, Zingarelli = 3, None = 4 };
 
 inline constexpr int MinWordLength = 2;
 inline constexpr int MaxWordLength = 15;
@@ -36,7 +30,7 @@ inline constexpr std::uint8_t StoredByteOffset = 101;  // stored byte = code + 1
 std::string WordListFileName(WordListIndex index);
 
 class WordList {
-  public:
+public:
     explicit WordList(std::filesystem::path installFolder = {});
 
     // Loads the file of the current index from the installation folder.
@@ -99,7 +93,7 @@ class WordList {
     // letter order.
     std::array<std::uint8_t, 16> CrossWordBuffer{};
 
-  private:
+private:
     std::filesystem::path installFolder_;
     std::vector<std::uint8_t> data_;
     std::vector<std::int32_t> sectionEnds_;
