@@ -13,15 +13,18 @@
 namespace zelor {
 
 struct ProgramState {
-    explicit ProgramState(std::filesystem::path installFolder)
-        : words(std::move(installFolder)) {}
+    // The settings' start values: SOWPODS, English, 30 results (the stored
+    // settings, when read, replace them).
+    explicit ProgramState(std::filesystem::path installFolder) : words(std::move(installFolder)) {
+        words.index = WordListIndex::Sowpods;
+    }
 
     std::filesystem::path installFolder() const { return words.installFolder(); }
 
     WordList words;
     BoardState board;
-    SearchRequest request;            // request.KeepCount is the "mots" setting
-    std::uint8_t LanguageFlag = 1;    // 0 French, 1 English
+    SearchRequest request;          // request.KeepCount is the "mots" setting
+    std::uint8_t LanguageFlag = 1;  // 0 French, 1 English
 };
 
 }  // namespace zelor

@@ -3,10 +3,14 @@
 // (platform/Qt*.cpp), part of the window library.
 #pragma once
 
+#include <QFont>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 class QImage;
 class QWidget;
@@ -25,6 +29,9 @@ void ReadSettings(ProgramState& state);
 // default-list text ("ODS".."ZINGARELLI", "<Aucun>"/"<None>"), any other text
 // gives the list in use. A location that cannot be written is silent.
 void WriteSettings(const ProgramState& state, const QString& defaultListText);
+// Where the settings live: the registry key on Windows, the path of the
+// settings file elsewhere (read from XDG_CONFIG_HOME at each call).
+QString SettingsLocation();
 
 // The application's beep.
 void Beep();
@@ -42,5 +49,17 @@ bool OpenHelpFile(const std::filesystem::path& installFolder, std::uint8_t langu
 bool LoadImageOrReport(QWidget* parent, const std::filesystem::path& file, QImage& image);
 // The standard error report for a file operation that failed.
 void ReportFileError(QWidget* parent, const std::filesystem::path& file, const QString& errorText);
+
+// A path as Qt text, without loss on any platform.
+QString PathText(const std::filesystem::path& path);
+// UTF-8 text (the language tables, the message catalogue) as Qt text.
+QString Utf8Text(std::string_view text);
+
+// The windows' design font ("MS Sans Serif" 8 pt in the design): the platform's
+// default user-interface font at that size.
+QFont DesignFont(int pointSize = 8, bool bold = false);
+// A window that the user cannot resize: client area `clientSize`, opened with
+// its frame at `position` on the screen.
+void PlaceFixedWindow(QWidget* window, QPoint position, QSize clientSize);
 
 }  // namespace zelor::platform

@@ -1,0 +1,93 @@
+#include "settings/LanguageTables.h"
+
+#include <array>
+#include <cstddef>
+
+namespace zelor {
+namespace {
+
+using B = BoardTextId;
+constexpr std::array<TextRow<BoardTextId>, 18> BoardRows{{
+    {B::Options1, {"Options", "Options"}},
+    {B::Nouvellepartie1, {"Nouvelle partie", "New Game"}},
+    {B::Dictionnaire1, {"Dictionnaires", "Dictionaries"}},
+    {B::Language1, {"Langue", "Language"}},
+    {B::English1, {"Anglais", "English"}},
+    {B::French1, {"Francais", "French"}},
+    {B::Prfrences1, {"Preferences", "Preferences"}},
+    {B::Aide1, {"Aide", "Help"}},
+    {B::aide2, {"Aide sur LE ZELOR", "Help on LE ZELOR"}},
+    {B::propos1, {"A propos de LE ZELOR", "About LE ZELOR"}},
+    {B::StringGrid1Hint,
+     {"Cliquez sur une lettre pour changer sa couleur, JAUNE -> 0 pt, BRUNE -> sa valeur",
+      "Click on a letter to change its color, YELLOW -> 0 pt, BROWN -> its value"}},
+    {B::Label1, {"RESULTATS :", "RESULTS :"}},
+    {B::Label7, {"7/8 active", "7/8 active"}},
+    {B::Label7Hint, {"Meilleur mot de 7 lettres parmi 8", "Best 7 letters word among 8"}},
+    {B::Label5, {"RECH", "SEARCH"}},
+    {B::ListBox1Hint,
+     {"Double-cliquez sur un mot pour l'inscrire sur la grille",
+      "Double-click on a word to put it on the grid"}},
+    {B::Button2, {"VERIF", "CHECK"}},
+    {B::Button1, {"Arret", "Stop"}},
+}};
+
+using P = PreferencesTextId;
+constexpr std::array<TextRow<PreferencesTextId>, 9> PreferencesRows{{
+    {P::Caption, {"LE ZELOR ... ! - Preferences", "LE ZELOR ... ! - Preferences"}},
+    {P::Label1, {"Dictionnaire par defaut  :", "Default dictionary  :"}},
+    {P::Label2, {"Langue par defaut  :", "Default language  :"}},
+    {P::Label3, {"Mots dans la fenetre des RESULTATS:", "Words in the RESULTS window :"}},
+    {P::ComboBox1FifthItem, {"<Aucun>", "<None>"}},
+    {P::ComboBox2FirstItem, {"Anglais", "English"}},
+    {P::ComboBox2SecondItem, {"Francais", "French"}},
+    {P::ComboBox1ShownNone, {"<Aucun>", "<None>"}},
+    {P::ComboBox2Shown, {"Francais", "English"}},
+}};
+
+using A = AboutTextId;
+constexpr std::array<TextRow<AboutTextId>, 2> AboutRows{{
+    {A::Caption, {"LE ZELOR ... ! - A propos de ...", "LE ZELOR ... ! - About ..."}},
+    {A::Label2, {"Novembre 2005 .", "November 2005 ."}},
+}};
+
+// Each table is indexed by its ids: row i must hold id i.
+template <typename Id, std::size_t N>
+constexpr bool InIdOrder(const std::array<TextRow<Id>, N>& rows) {
+    for (std::size_t i = 0; i < N; ++i) {
+        if (static_cast<std::size_t>(rows[i].id) != i) return false;
+    }
+    return true;
+}
+static_assert(InIdOrder(BoardRows));
+static_assert(InIdOrder(PreferencesRows));
+static_assert(InIdOrder(AboutRows));
+
+template <typename Id, std::size_t N>
+std::string_view Lookup(const std::array<TextRow<Id>, N>& rows, Id id, std::uint8_t flag) {
+    return rows.at(static_cast<std::size_t>(id)).text.In(flag);
+}
+
+}  // namespace
+
+std::span<const TextRow<BoardTextId>> BoardWindowTable() {
+    return BoardRows;
+}
+std::span<const TextRow<PreferencesTextId>> PreferencesTable() {
+    return PreferencesRows;
+}
+std::span<const TextRow<AboutTextId>> AboutTable() {
+    return AboutRows;
+}
+
+std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag) {
+    return Lookup(BoardRows, id, languageFlag);
+}
+std::string_view PreferencesText(PreferencesTextId id, std::uint8_t languageFlag) {
+    return Lookup(PreferencesRows, id, languageFlag);
+}
+std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag) {
+    return Lookup(AboutRows, id, languageFlag);
+}
+
+}  // namespace zelor

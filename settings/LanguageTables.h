@@ -1,0 +1,91 @@
+// The French and English texts of the three windows that speak both languages:
+// the board window, the preferences window and the About window. Each table
+// lists its items in the order the window writes them. Texts are UTF-8.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace zelor {
+
+// One text in both languages.
+struct BilingualText {
+    std::string_view french;
+    std::string_view english;
+
+    // LanguageFlag: 0 French, anything else English.
+    constexpr std::string_view In(std::uint8_t languageFlag) const {
+        return languageFlag == 0 ? french : english;
+    }
+};
+
+// Board window items, in the order they are set. English1 carries the check
+// mark in English and French1 in French (see LanguageMenuChecks).
+enum class BoardTextId : std::uint8_t {
+    Options1,
+    Nouvellepartie1,
+    Dictionnaire1,
+    Language1,
+    English1,
+    French1,
+    Prfrences1,
+    Aide1,
+    aide2,
+    propos1,
+    StringGrid1Hint,
+    Label1,
+    Label7,
+    Label7Hint,
+    Label5,
+    ListBox1Hint,
+    Button2,
+    Button1,
+};
+
+// Preferences window items, in the order they are set. ComboBox1ShownNone is
+// the default-list box's text when the word-list index is 4 (none) and only then.
+enum class PreferencesTextId : std::uint8_t {
+    Caption,
+    Label1,
+    Label2,
+    Label3,
+    ComboBox1FifthItem,
+    ComboBox2FirstItem,
+    ComboBox2SecondItem,
+    ComboBox1ShownNone,
+    ComboBox2Shown,
+};
+
+// About window items, in the order they are set.
+enum class AboutTextId : std::uint8_t {
+    Caption,
+    Label2,
+};
+
+template <typename Id>
+struct TextRow {
+    Id id;
+    BilingualText text;
+};
+
+// The whole tables, in order, for windows that write every row.
+std::span<const TextRow<BoardTextId>> BoardWindowTable();
+std::span<const TextRow<PreferencesTextId>> PreferencesTable();
+std::span<const TextRow<AboutTextId>> AboutTable();
+
+// One item in the language of the flag.
+std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag);
+std::string_view PreferencesText(PreferencesTextId id, std::uint8_t languageFlag);
+std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag);
+
+// Check marks of the language menu: English1 in English, French1 in French.
+struct LanguageChecks {
+    bool english1;
+    bool french1;
+};
+constexpr LanguageChecks LanguageMenuChecks(std::uint8_t languageFlag) {
+    return {languageFlag != 0, languageFlag == 0};
+}
+
+}  // namespace zelor

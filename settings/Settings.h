@@ -1,0 +1,62 @@
+// The three preferences kept between runs (word list to load at start,
+// interface language, number of results kept) and the rules that accept a
+// stored value. The settings location itself is the platform layer's; this
+// file only decides which stored numbers count and what "dict" is written as.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "wordlist/WordList.h"
+
+namespace zelor {
+
+// Names of the three stored integer values.
+inline constexpr std::string_view DictKey = "dict";
+inline constexpr std::string_view LangKey = "lang";
+inline constexpr std::string_view MotsKey = "mots";
+
+// The accepted numbers of kept results, in the order the preferences box lists them.
+inline constexpr std::array<int, 5> KeepCountChoices{5, 10, 15, 30, 50};
+// Names of the four word lists, in index order (the preferences box's first items).
+inline constexpr std::array<std::string_view, 4> WordListNames{"ODS", "SOWPODS", "TWL98",
+                                                               "ZINGARELLI"};
+// Both spellings of "no word list", whatever the interface language.
+inline constexpr std::array<std::string_view, 2> NoWordListNames{"<Aucun>", "<None>"};
+
+struct Settings {
+    WordListIndex wordList = WordListIndex::Sowpods;
+    std::uint8_t languageFlag = 1;  // 0 French, 1 English
+    int keepCount = 30;
+};
+
+// Values as found in the settings location; empty when missing, unreadable or
+// not an integer.
+struct StoredSettings {
+    std::optional<std::int64_t> dict;
+    std::optional<std::int64_t> lang;
+    std::optional<std::int64_t> mots;
+};
+
+// Takes each stored value that is in its accepted set (dict 0..4, lang 0..1,
+// mots one of KeepCountChoices); any other value leaves that setting as it is.
+void ApplyStoredSettings(const StoredSettings& stored, Settings& settings);
+
+// The values to store at the end of a run: those in force, except that the
+// word list comes from the preferences window's default-list text; a text that
+// names no list keeps `settings.wordList` (the list in use).
+Settings SettingsToStore(const Settings& settings, std::string_view defaultListText);
+
+// "ODS".."ZINGARELLI" give their index, "<Aucun>" and "<None>" give None,
+// compared exactly; any other text gives nothing.
+std::optional<WordListIndex> WordListFromDefaultText(std::string_view text);
+// The name of a list; empty for None.
+std::string_view WordListName(WordListIndex index);
+
+// "5", "10", "15", "30", "50" give their number, compared exactly.
+std::optional<int> KeepCountFromText(std::string_view text);
+bool IsKeepCountChoice(std::int64_t value);
+
+}  // namespace zelor
