@@ -1,6 +1,7 @@
 #include "CompiledFile.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <random>
@@ -38,6 +39,46 @@ std::vector<std::uint8_t> CompiledFileBytes(const std::vector<std::string>& word
             for (const char c : entry)
                 file.push_back(static_cast<std::uint8_t>(c + 101));
         }
+    }
+    return file;
+}
+
+std::vector<std::uint8_t> LiteralExchangeSort(std::vector<std::uint8_t> entries,
+                                              std::size_t entryBytes, std::size_t keyBytes) {
+    const std::size_t m = entries.size() / entryBytes;
+    const auto at = [&](std::size_t i) { return entries.data() + i * entryBytes; };
+    for (std::size_t p = 0; p + 1 < m; ++p) {
+        for (std::size_t q = p + 1; q < m; ++q) {
+            if (std::memcmp(at(q), at(p), keyBytes) < 0) {
+                std::swap_ranges(at(p), at(p) + entryBytes, at(q));
+            }
+        }
+    }
+    return entries;
+}
+
+std::vector<std::uint8_t> ReferenceCompile(std::string_view text) {
+    std::vector<std::uint8_t> file(56);
+    file.insert(file.end(), Marker.begin(), Marker.end());
+    const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
+    for (std::size_t n = 2; n <= 15; ++n) {
+        std::vector<std::uint8_t> entries;
+        for (std::size_t i = 0; i < text.size();) {
+            std::size_t start = i;
+            while (i < text.size() && capital(text[i]))
+                ++i;
+            if (i - start == n) {
+                std::string entry(text.substr(start, n));
+                std::sort(entry.begin(), entry.end());
+                entry += text.substr(start, n);
+                for (const char c : entry)
+                    entries.push_back(static_cast<std::uint8_t>(c + 101));
+            }
+            if (i == start) ++i;
+        }
+        PutInt32(file, 4 * (n - 2), static_cast<std::uint32_t>(entries.size()));
+        const auto sorted = LiteralExchangeSort(entries, 2 * n, n);
+        file.insert(file.end(), sorted.begin(), sorted.end());
     }
     return file;
 }

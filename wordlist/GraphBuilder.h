@@ -1,0 +1,53 @@
+// Builds a minimal acyclic graph from strings given in ascending order, writing
+// it straight into the packed node array of WordGraph. Each state is a sibling
+// list; when a state can no longer change (the next string leaves its path) it
+// is looked up among the lists already written and shared when an equal one
+// exists, so equal futures are stored once.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "wordlist/WordGraph.h"
+
+namespace zelor {
+
+class GraphBuilder {
+public:
+    // Appends to `nodes`; the lists already in it are not shared.
+    explicit GraphBuilder(std::vector<std::uint32_t>& nodes);
+
+    // Adds one string (1..15 tiles), greater than the one added before.
+    // `accepts` marks its last tile as the end of a word; a non-zero
+    // `separatorTarget` gives its end state a separator edge to that list.
+    void Add(std::span<const Tile> tiles, bool accepts, std::uint32_t separatorTarget);
+
+    // Closes every open state and returns the root list (0 when nothing was
+    // added); the builder is then ready for another set of strings, sharing
+    // the lists of the earlier sets.
+    std::uint32_t Finish();
+
+private:
+    struct Edge {
+        Tile tile = 0;
+        bool accepts = false;
+        std::uint32_t arc = 0;
+    };
+
+    void CloseDeeperThan(int depth);
+    std::uint32_t Register(const std::vector<Edge>& edges);
+    bool SameList(std::uint32_t start, const std::vector<std::uint32_t>& list) const;
+    void GrowTable();
+
+    std::vector<std::uint32_t>& nodes_;
+    std::array<std::vector<Edge>, 17> open_;  // open_[d]: edges of the open state at depth d
+    TileWord previous_{};
+    int previousLength_ = 0;
+    std::vector<std::uint32_t> table_;  // list starts by hash, 0 = free slot
+    std::size_t tableUsed_ = 0;
+    std::vector<std::uint32_t> scratch_;
+};
+
+}  // namespace zelor
