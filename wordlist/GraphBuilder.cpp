@@ -27,7 +27,8 @@ void GraphBuilder::Add(std::span<const Tile> tiles, bool accepts, std::uint32_t 
         ++common;
     }
     CloseDeeperThan(common);
-    for (int d = common; d < length; ++d) open_[d].push_back(Edge{tiles[d], false, 0});
+    for (int d = common; d < length; ++d)
+        open_[d].push_back(Edge{tiles[d], false, 0});
     if (accepts) open_[length - 1].back().accepts = true;
     if (separatorTarget != 0) open_[length].push_back(Edge{SeparatorTile, false, separatorTarget});
     std::copy(tiles.begin(), tiles.end(), previous_.begin());
@@ -86,7 +87,8 @@ void GraphBuilder::GrowTable() {
             if (nodes_[i] & WordGraph::EndBit) break;
         }
         std::size_t slot = HashList(scratch_) & mask;
-        while (table_[slot] != 0) slot = (slot + 1) & mask;
+        while (table_[slot] != 0)
+            slot = (slot + 1) & mask;
         table_[slot] = start;
     }
 }

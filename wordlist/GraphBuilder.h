@@ -15,7 +15,7 @@
 namespace zelor {
 
 class GraphBuilder {
-public:
+  public:
     // Appends to `nodes`; the lists already in it are not shared.
     explicit GraphBuilder(std::vector<std::uint32_t>& nodes);
 
@@ -29,7 +29,7 @@ public:
     // the lists of the earlier sets.
     std::uint32_t Finish();
 
-private:
+  private:
     struct Edge {
         Tile tile = 0;
         bool accepts = false;

@@ -49,7 +49,7 @@ void Put(std::vector<std::uint8_t>& out, const T& value) {
 
 // Reads fixed-size values from a byte span, refusing to go past its end.
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     template <typename T>
     bool Get(T& value) {
@@ -63,7 +63,7 @@ public:
     }
     std::size_t Remaining() const { return bytes_.size() - at_; }
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
     std::size_t at_ = 0;
 };
@@ -122,8 +122,8 @@ std::optional<WordGraph> ReadGraphCache(const std::filesystem::path& cacheFile,
         !reader.Get(stored.size) || !reader.Get(stored.hash) || !(stored == list) ||
         !reader.Get(regular) || !reader.Get(nodeCount) || !reader.Get(duplicateCount) ||
         regular > 1 ||
-        reader.Remaining() != std::uint64_t{nodeCount} * 4 +
-                                  std::uint64_t{duplicateCount} * DuplicateBytes) {
+        reader.Remaining() !=
+            std::uint64_t{nodeCount} * 4 + std::uint64_t{duplicateCount} * DuplicateBytes) {
         return std::nullopt;
     }
     std::vector<std::uint32_t> nodes(nodeCount);

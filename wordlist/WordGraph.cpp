@@ -34,9 +34,9 @@ std::uint32_t WordGraph::WordCount(std::span<const Tile> word) const {
     if (duplicates_.empty()) return 1;
     TileWord key{};
     std::copy(word.begin(), word.end(), key.begin());
-    const auto found = std::lower_bound(
-        duplicates_.begin(), duplicates_.end(), key,
-        [](const Duplicate& entry, const TileWord& w) { return entry.word < w; });
+    const auto found =
+        std::lower_bound(duplicates_.begin(), duplicates_.end(), key,
+                         [](const Duplicate& entry, const TileWord& w) { return entry.word < w; });
     return found != duplicates_.end() && found->word == key ? found->count : 1;
 }
 

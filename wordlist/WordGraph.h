@@ -30,7 +30,7 @@ inline constexpr int TileCount = 27;  // separator + 26 letters
 using TileWord = std::array<Tile, 16>;
 
 class WordGraph {
-public:
+  public:
     static constexpr std::uint32_t ArcMask = (1u << 25) - 1;
     static constexpr std::uint32_t EndBit = 1u << 25;
     static constexpr std::uint32_t AcceptBit = 1u << 26;
@@ -92,7 +92,7 @@ public:
     // duplicates sorted. A graph read from a file is used only when this holds.
     bool StructureIsSound() const;
 
-private:
+  private:
     std::vector<std::uint32_t> nodes_;
     std::vector<Duplicate> duplicates_;  // sorted by word
     bool regular_ = true;

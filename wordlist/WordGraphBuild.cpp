@@ -60,7 +60,8 @@ bool ReadEntry(const std::uint8_t* entry, int length, TileWord& word) {
         word[i] = static_cast<Tile>(letter - 64);
         sorted[i] = static_cast<Tile>(key - 64);
     }
-    for (int i = length; i < 16; ++i) word[i] = 0;
+    for (int i = length; i < 16; ++i)
+        word[i] = 0;
     TileWord check = word;
     std::sort(check.begin(), check.begin() + length);
     return std::equal(check.begin(), check.begin() + length, sorted.begin());
@@ -97,7 +98,8 @@ std::vector<WordGraph::Duplicate> SplitDuplicates(std::vector<PackedTiles>& word
     std::size_t kept = 0;
     for (std::size_t i = 0; i < words.size();) {
         std::size_t j = i + 1;
-        while (j < words.size() && words[j] == words[i]) ++j;
+        while (j < words.size() && words[j] == words[i])
+            ++j;
         if (j - i > 1) {
             WordGraph::Duplicate entry;
             Unpack(words[i], entry.word);
@@ -146,10 +148,9 @@ std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& n
         previous = word;
         previousLength = length;
     }
-    std::sort(prefixes.begin(), prefixes.end(),
-              [](const ReversedPrefix& a, const ReversedPrefix& b) {
-                  return a.reversed < b.reversed;
-              });
+    std::sort(
+        prefixes.begin(), prefixes.end(),
+        [](const ReversedPrefix& a, const ReversedPrefix& b) { return a.reversed < b.reversed; });
     return prefixes;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "wordlist/FileBytes.h"
+#include "wordlist/GraphCache.h"
 #include "wordlist/LetterCodes.h"
 
 namespace zelor {
@@ -114,8 +115,10 @@ bool WordList::LoadWordListFrom(const std::filesystem::path& file) {
     if (!ends) return false;
     bytes.erase(bytes.begin(), bytes.begin() + HeaderSize);
     if (!DecodeStoredBytes(bytes)) return false;
+    std::shared_ptr<const WordGraph> graph = LoadOrBuildGraph(file, bytes, *ends);
     data_.swap(bytes);
     sectionEnds_.swap(*ends);
+    graph_ = std::move(graph);
     return true;
 }
 
@@ -136,6 +139,7 @@ std::int32_t WordList::SectionEnd(int L) const {
 
 void WordList::EmptyData() {
     std::vector<std::uint8_t>().swap(data_);
+    graph_.reset();
 }
 
 void WordList::Clear() {

@@ -10,13 +10,22 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
 
 namespace zelor {
 
-enum class WordListIndex : std::uint8_t { Ods = 0, Sowpods = 1, Twl98 = 2, Zingarelli = 3, None = 4 };
+class WordGraph;
+
+enum class WordListIndex : std::uint8_t {
+    Ods = 0,
+    Sowpods = 1,
+    Twl98 = 2,
+    Zingarelli = 3,
+    None = 4
+};
 
 inline constexpr int MinWordLength = 2;
 inline constexpr int MaxWordLength = 15;
@@ -30,7 +39,7 @@ inline constexpr std::uint8_t StoredByteOffset = 101;  // stored byte = code + 1
 std::string WordListFileName(WordListIndex index);
 
 class WordList {
-public:
+  public:
     explicit WordList(std::filesystem::path installFolder = {});
 
     // Loads the file of the current index from the installation folder.
@@ -63,8 +72,17 @@ public:
     // Empties both the data and the section end table.
     void Clear();
 
-    // The word-list data as the compiler's work buffer.
-    std::vector<std::uint8_t>& workBuffer() { return data_; }
+    // The word-list data as the compiler's work buffer (the graph no longer
+    // describes it and is dropped).
+    std::vector<std::uint8_t>& workBuffer() {
+        graph_.reset();
+        return data_;
+    }
+
+    // The word graph of the loaded data, made at every successful load (read
+    // from its cache file beside the list when that matches); null when the
+    // data was emptied or handed out as the compiler's buffer.
+    const WordGraph* Graph() const { return graph_.get(); }
 
     // Linear scan of one section: compares the n bytes of the data at cursor with
     // the first n bytes of pattern, stepping by step while cursor < end. Returns
@@ -93,10 +111,11 @@ public:
     // letter order.
     std::array<std::uint8_t, 16> CrossWordBuffer{};
 
-private:
+  private:
     std::filesystem::path installFolder_;
     std::vector<std::uint8_t> data_;
     std::vector<std::int32_t> sectionEnds_;
+    std::shared_ptr<const WordGraph> graph_;  // shared by copies: never changed
 };
 
 }  // namespace zelor

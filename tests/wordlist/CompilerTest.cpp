@@ -23,9 +23,12 @@ std::span<const std::uint8_t> Bytes(std::string_view text) {
     return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
+// The names in a folder, leaving out the word-graph cache that a load keeps
+// beside its list file.
 std::vector<std::string> FolderNames(const std::filesystem::path& folder) {
     std::vector<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() == ".graph") continue;
         names.push_back(entry.path().filename().string());
     }
     std::sort(names.begin(), names.end());
