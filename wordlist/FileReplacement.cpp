@@ -19,7 +19,9 @@ std::filesystem::path UnusedTemporaryName(const std::filesystem::path& target) {
         char suffix[9];
         std::snprintf(suffix, sizeof suffix, "%08x", static_cast<unsigned>(random()));
         candidate = target;
-        candidate.replace_filename("." + target.filename().string() + "." + suffix + ".tmp");
+        std::string name = ".";
+        name.append(target.filename().string()).append(".").append(suffix).append(".tmp");
+        candidate.replace_filename(name);
     } while (std::filesystem::exists(std::filesystem::symlink_status(candidate, status)));
     return candidate;
 }
