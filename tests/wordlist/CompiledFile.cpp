@@ -18,11 +18,19 @@ void PutInt32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t va
         bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
 }
 
+// The 56 zero bytes of the size table followed by the marker. Built at its full
+// size: inserting the marker after 56 bytes trips a false out-of-bounds warning
+// of GCC 12 at -O2.
+std::vector<std::uint8_t> EmptyHeader() {
+    std::vector<std::uint8_t> header(56 + Marker.size());
+    std::copy(Marker.begin(), Marker.end(), header.begin() + 56);
+    return header;
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> CompiledFileBytes(const std::vector<std::string>& words) {
-    std::vector<std::uint8_t> file(56);
-    file.insert(file.end(), Marker.begin(), Marker.end());
+    std::vector<std::uint8_t> file = EmptyHeader();
     for (std::size_t length = 2; length <= 15; ++length) {
         std::vector<std::string> entries;
         for (const std::string& word : words) {
@@ -58,8 +66,7 @@ std::vector<std::uint8_t> LiteralExchangeSort(std::vector<std::uint8_t> entries,
 }
 
 std::vector<std::uint8_t> ReferenceCompile(std::string_view text) {
-    std::vector<std::uint8_t> file(56);
-    file.insert(file.end(), Marker.begin(), Marker.end());
+    std::vector<std::uint8_t> file = EmptyHeader();
     const auto capital = [](char c) { return c >= 'A' && c <= 'Z'; };
     for (std::size_t n = 2; n <= 15; ++n) {
         std::vector<std::uint8_t> entries;
