@@ -37,7 +37,8 @@ extern const std::array<PremiumKind, BoardSize * BoardSize> StandardPremiumLayou
 // Slot x = 1..26 is the letter of code 64 + x: field 0 flag and 1 score of the
 // horizontal cross word, 2 flag and 3 score of the vertical cross word.
 // Slot 0: field 0 = RejectCount of horizontal cross words, 1 = of vertical ones.
-using CrossCheckCache = std::array<std::array<std::array<std::array<std::int16_t, 4>, 27>, BoardSize>, BoardSize>;
+using CrossCheckCache =
+    std::array<std::array<std::array<std::array<std::int16_t, 4>, 27>, BoardSize>, BoardSize>;
 
 inline constexpr int CacheFlagHor = 0;
 inline constexpr int CacheScoreHor = 1;
@@ -52,7 +53,7 @@ struct BoardState {
     // same for row r. The rest stays 0.
     std::array<std::array<std::uint8_t, 18>, 18> BoardLetters{};
     std::array<std::uint8_t, BoardSize * BoardSize> TileValues{};  // index c * 15 + r
-    std::array<PremiumKind, BoardSize * BoardSize> PremiumMap = StandardPremiumLayout;
+    std::array<PremiumKind, BoardSize* BoardSize> PremiumMap = StandardPremiumLayout;
     std::uint8_t BoardLetterCount = 0;
     LetterValues ActiveLetterValues{};
     CrossCheckCache Cache{};
@@ -77,9 +78,11 @@ struct BoardState {
     void ClearCache();
 
     // Writers that keep every invariant (summaries, count, cache):
-    // puts letter `code` (65..90) on (c, r) with `value` points.
-    void PutTile(int c, int r, std::uint8_t code, std::uint8_t value);
-    // Empties (c, r) (nothing happens on an empty cell).
+    // puts letter `code` (65..90) on (c, r) with `value` points, replacing any
+    // letter there; false (and nothing changes) for a cell off the board or a
+    // code that is not a letter.
+    bool PutTile(int c, int r, std::uint8_t code, std::uint8_t value);
+    // Empties (c, r) (nothing happens on an empty cell or off the board).
     void EraseTile(int c, int r);
     // Switches the tile on (c, r) between blank (0 points) and the value of its
     // letter in ActiveLetterValues; returns false when the cell is empty.

@@ -10,7 +10,7 @@
 namespace zelor {
 
 class SearchObserver {
-public:
+  public:
     virtual ~SearchObserver() = default;
 
     virtual void Beep() {}

@@ -39,6 +39,21 @@ struct SearchContext {
     SearchObserver& observer;
 };
 
+// The letters and blanks read from a rack text: '?' counts a blank, A-Z are
+// kept in their order, every other character is dropped.
+struct RackReading {
+    std::string letters;
+    int blanks = 0;
+};
+RackReading ReadRack(std::string_view rackText);
+
+// The number of the message that refuses this rack (1 too many blanks, 3 no
+// letter, 4 more than 15 tiles, checked in that order), or 0 when it is accepted.
+int RackMessageNumber(const RackReading& rack);
+
+// Shows the best score kept so far; nothing while the store is empty.
+void ShowBestScore(SearchContext& context);
+
 // Runs a search for the rack text (as typed: '?' blanks, A-Z letters, anything
 // else dropped) with the 7/8 box state. Messages 2, 1, 3, 4 for a refused request.
 void RunSearch(SearchContext& context, std::string_view rackText, bool sevenOfEightBox);

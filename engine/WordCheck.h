@@ -14,7 +14,7 @@ enum class CheckVerdict {
     BadLength,  // shorter than 2 or longer than 15 characters: no verdict
 };
 
-// The text is taken character by character, without filtering. The caller
+// The text (UTF-8) is taken character by character, without filtering. The caller
 // sounds the beep and keeps the window on top (not for NoList).
 CheckVerdict CheckWord(const WordList& words, std::string_view text);
 

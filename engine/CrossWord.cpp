@@ -1,0 +1,75 @@
+#include "engine/CrossWord.h"
+
+#include <array>
+#include <span>
+
+#include "engine/Scoring.h"
+#include "wordlist/LetterCodes.h"
+
+namespace zelor {
+namespace {
+
+// The run of board letters through `position` on the line: first and last position.
+struct Run {
+    int first;
+    int last;
+};
+
+Run RunThrough(const BoardState& board, BoardLine line, int position) {
+    auto holdsLetter = [&](int p) {
+        const Cell cell = line.At(p);
+        return InsideBoard(p) && board.HasLetter(cell.column, cell.row);
+    };
+    Run run{position, position};
+    while (holdsLetter(run.first - 1))
+        --run.first;
+    while (holdsLetter(run.last + 1))
+        ++run.last;
+    return run;
+}
+
+}  // namespace
+
+CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLine crossLine,
+                              int position, std::uint8_t letter) {
+    if (!IsLetterCode(letter)) return {CrossOutcome::Invalid, 0};
+    const Cell cell = crossLine.At(position);
+    const CacheFields fields = CacheFieldsOf(crossLine.direction);
+    auto& cellCache = board.Cache[cell.column][cell.row];
+    auto& entry = cellCache[letter - 64];
+    switch (static_cast<CrossFlag>(entry[fields.flag])) {
+        case CrossFlag::Invalid:
+            return {CrossOutcome::Invalid, 0};
+        case CrossFlag::Valid:
+            return {CrossOutcome::Valid, entry[fields.score]};
+        case CrossFlag::Unknown:
+            break;
+    }
+
+    const Run run = RunThrough(board, crossLine, position);
+    if (run.first == run.last) return {};
+
+    std::array<std::uint8_t, BoardSize> codes{};
+    int boardPoints = 0;
+    for (int p = run.first; p <= run.last; ++p) {
+        const Cell at = crossLine.At(p);
+        codes[static_cast<std::size_t>(p - run.first)] =
+            p == position ? letter : board.Letter(at.column, at.row);
+        if (p != position) boardPoints += board.TileValue(at.column, at.row);
+    }
+    const PremiumKind premium = board.Premium(cell.column, cell.row);
+    const int score = (boardPoints + board.LetterValue(letter) * LetterMultiplier(premium)) *
+                      WordMultiplier(premium);
+
+    const std::size_t length = static_cast<std::size_t>(run.last - run.first + 1);
+    if (words.ContainsWord(std::span(codes).first(length))) {
+        entry[fields.flag] = static_cast<std::int16_t>(CrossFlag::Valid);
+        entry[fields.score] = static_cast<std::int16_t>(score);
+        return {CrossOutcome::Valid, score};
+    }
+    ++cellCache[0][fields.rejectCount];
+    entry[fields.flag] = static_cast<std::int16_t>(CrossFlag::Invalid);
+    return {CrossOutcome::Invalid, 0};
+}
+
+}  // namespace zelor

@@ -1,0 +1,27 @@
+// The cross word that a new tile forms across the line of the word being laid,
+// checked through the CrossCheckCache and, the first time, the word list.
+#pragma once
+
+#include <cstdint>
+
+#include "engine/BoardLine.h"
+#include "engine/BoardState.h"
+#include "wordlist/WordList.h"
+
+namespace zelor {
+
+enum class CrossOutcome : std::uint8_t { NoCrossWord, Valid, Invalid };
+
+struct CrossWordCheck {
+    CrossOutcome outcome = CrossOutcome::NoCrossWord;
+    int score = 0;  // when Valid: the cross word's score with the real letter
+};
+
+// The cross word of `letter` on the empty cell at `position` of `crossLine`: the
+// board letters before and after it on that line. A first check looks the word
+// up and records the outcome in the cache (an Invalid letter also counts in the
+// cell's RejectCount); later checks read the cache.
+CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLine crossLine,
+                              int position, std::uint8_t letter);
+
+}  // namespace zelor

@@ -1,0 +1,137 @@
+#include "engine/FastLine.h"
+
+#include <algorithm>
+
+#include "engine/BlankChoice.h"
+#include "engine/Scoring.h"
+
+namespace zelor {
+namespace {
+
+constexpr int CentreSquare = 7;
+
+// The board letters of the cross word through one square: those before it and
+// those after it along the crossing line, in reading order.
+struct CrossLetters {
+    std::array<Tile, BoardSize> before{};
+    int beforeCount = 0;
+    std::array<Tile, BoardSize> after{};
+    int afterCount = 0;
+    int points = 0;
+};
+
+CrossLetters CrossLettersAt(const BoardState& board, BoardLine across, int position) {
+    CrossLetters cross;
+    auto holds = [&](int p) {
+        const Cell cell = across.At(p);
+        return InsideBoard(p) && board.HasLetter(cell.column, cell.row);
+    };
+    int first = position;
+    while (holds(first - 1))
+        --first;
+    for (int p = first; p < position; ++p) {
+        const Cell cell = across.At(p);
+        cross.before[cross.beforeCount++] =
+            static_cast<Tile>(board.Letter(cell.column, cell.row) - 64);
+        cross.points += board.TileValue(cell.column, cell.row);
+    }
+    for (int p = position + 1; holds(p); ++p) {
+        const Cell cell = across.At(p);
+        cross.after[cross.afterCount++] =
+            static_cast<Tile>(board.Letter(cell.column, cell.row) - 64);
+        cross.points += board.TileValue(cell.column, cell.row);
+    }
+    return cross;
+}
+
+// The letters x for which before + x + after is a word of the list.
+TileSet ValidCrossTiles(const WordGraph& graph, const CrossLetters& cross) {
+    TileSet valid = 0;
+    std::uint32_t last = 0;
+    if (cross.beforeCount == 0) {
+        // Read the letters after backwards in the two-way graph: the next
+        // letter is then the first letter of the word.
+        std::array<Tile, BoardSize> reversed{};
+        std::reverse_copy(cross.after.begin(), cross.after.begin() + cross.afterCount,
+                          reversed.begin());
+        const std::uint32_t list = graph.Walk(
+            graph.TwoWayRoot(), std::span<const Tile>(reversed.data(), cross.afterCount), last);
+        for (std::uint32_t i = list; i != 0; ++i) {
+            if (graph.TileOf(i) != SeparatorTile && graph.Accepts(i))
+                valid |= 1u << graph.TileOf(i);
+            if (graph.IsEnd(i)) break;
+        }
+        return valid;
+    }
+    const std::uint32_t list = graph.Walk(
+        graph.ForwardRoot(), std::span<const Tile>(cross.before.data(), cross.beforeCount), last);
+    const std::span<const Tile> after(cross.after.data(), cross.afterCount);
+    for (std::uint32_t i = list; i != 0; ++i) {
+        bool word = graph.Accepts(i);
+        if (!after.empty()) {
+            graph.Walk(graph.Arc(i), after, last);
+            word = last != 0 && graph.Accepts(last);
+        }
+        if (word) valid |= 1u << graph.TileOf(i);
+        if (graph.IsEnd(i)) break;
+    }
+    return valid;
+}
+
+void SetPremiums(FastSquare& square, PremiumKind premium) {
+    square.letterFactor = static_cast<std::uint8_t>(LetterMultiplier(premium));
+    square.wordFactor = static_cast<std::uint8_t>(WordMultiplier(premium));
+    square.letterShare = static_cast<std::uint8_t>(LetterShare(premium));
+    square.blankRank = static_cast<std::uint8_t>(BlankRank({premium, true, square.crossWord}));
+}
+
+}  // namespace
+
+TileValues TileValuesOf(const BoardState& board) {
+    TileValues values{};
+    for (int t = 1; t < TileCount; ++t)
+        values[t] = board.ActiveLetterValues[t - 1];
+    return values;
+}
+
+FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLine line) {
+    FastLine fast{line};
+    for (int p = 0; p < BoardSize; ++p) {
+        const Cell cell = line.At(p);
+        FastSquare& square = fast.squares[p];
+        if (board.HasLetter(cell.column, cell.row)) {
+            square.letter = static_cast<Tile>(board.Letter(cell.column, cell.row) - 64);
+            square.points = board.TileValue(cell.column, cell.row);
+            continue;
+        }
+        const BoardLine across = line.AcrossAt(p);
+        const CrossLetters cross = CrossLettersAt(board, across, line.index);
+        square.crossWord = cross.beforeCount + cross.afterCount > 0;
+        if (square.crossWord) {
+            square.allowed = ValidCrossTiles(graph, cross);
+            square.crossPoints = cross.points;
+        }
+        SetPremiums(square, board.Premium(cell.column, cell.row));
+    }
+    for (int p = 0; p < BoardSize; ++p) {
+        FastSquare& square = fast.squares[p];
+        if (square.letter != 0) continue;
+        const bool besideLetter = (p > 0 && fast.squares[p - 1].letter != 0) ||
+                                  (p + 1 < BoardSize && fast.squares[p + 1].letter != 0);
+        square.anchor = square.crossWord || besideLetter;
+        fast.hasAnchor = fast.hasAnchor || (square.anchor && square.allowed != 0);
+    }
+    return fast;
+}
+
+FastLine EmptyBoardLine(const BoardState& board) {
+    FastLine fast{BoardLine{Direction::Horizontal, CentreSquare}};
+    for (int p = 0; p < BoardSize; ++p) {
+        SetPremiums(fast.squares[p], board.Premium(p, CentreSquare));
+    }
+    fast.squares[CentreSquare].anchor = true;
+    fast.hasAnchor = true;
+    return fast;
+}
+
+}  // namespace zelor

@@ -1,0 +1,50 @@
+// One row or column of the board as the fast move generator reads it: per
+// square, the board tile or the premiums a new tile would get, the letters
+// whose cross word is a word of the list, and whether the square is an anchor
+// (an empty square where a new tile touches the board). Built afresh for every
+// search from the board and the word graph.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/BoardLine.h"
+#include "engine/BoardState.h"
+#include "wordlist/WordGraph.h"
+
+namespace zelor {
+
+// Bit t set: tile t (1..26) may go there.
+using TileSet = std::uint32_t;
+inline constexpr TileSet AllTiles = ((1u << 27) - 1) & ~1u;
+
+struct FastSquare {
+    Tile letter = 0;                // board tile 1..26; 0 on an empty square
+    std::uint8_t points = 0;        // the board tile's TileValues entry
+    std::uint8_t letterFactor = 1;  // premiums a new tile here gets
+    std::uint8_t wordFactor = 1;
+    std::uint8_t blankRank = 1;    // how much a blank loses here (1 least .. 5)
+    std::uint8_t letterShare = 1;  // letterFactor * wordFactor
+    bool crossWord = false;        // a board letter beside it across the line
+    bool anchor = false;
+    TileSet allowed = AllTiles;  // letters whose cross word is in the list
+    int crossPoints = 0;         // TileValues of the cross word's board letters
+};
+
+struct FastLine {
+    BoardLine line;
+    std::array<FastSquare, BoardSize> squares{};
+    bool hasAnchor = false;
+};
+
+// The points of each tile 1..26 in the list's letter values (index 0 unused).
+using TileValues = std::array<int, TileCount>;
+TileValues TileValuesOf(const BoardState& board);
+
+// A row (horizontal words) or column (vertical words) of a board holding letters.
+FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLine line);
+
+// Row H of the empty board, whose only anchor is the centre square.
+FastLine EmptyBoardLine(const BoardState& board);
+
+}  // namespace zelor

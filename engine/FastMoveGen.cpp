@@ -1,0 +1,129 @@
+#include "engine/FastMoveGen.h"
+
+namespace zelor {
+
+LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& values,
+                                     const FastLine& line, const FastRack& rack, PlaySink& sink)
+    : graph_(graph),
+      values_(values),
+      line_(line),
+      sink_(sink),
+      counts_(rack.counts),
+      blanks_(rack.blanks),
+      blanksAtStart_(rack.blanks),
+      tilesLeft_(rack.blanks) {
+    for (Tile t = 1; t < TileCount; ++t) {
+        tilesLeft_ += counts_[t];
+        if (counts_[t] > 0) rackTiles_ |= 1u << t;
+    }
+    for (int p = 0; p < BoardSize; ++p)
+        word_[p] = line_.squares[p].letter;
+}
+
+void LineMoveGenerator::Run() {
+    if (!line_.hasAnchor || tilesLeft_ == 0) return;
+    for (int p = 0; p < BoardSize; ++p) {
+        const FastSquare& square = line_.squares[p];
+        if (!square.anchor || square.allowed == 0) continue;
+        anchor_ = p;
+        GoLeft(p, graph_.TwoWayRoot(), Partial{});
+    }
+}
+
+template <typename Next>
+void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& partial, Next next) {
+    if (list == 0) return;
+    const FastSquare& square = line_.squares[position];
+    if (square.letter != 0) {
+        const std::uint32_t node = graph_.Seek(list, square.letter);
+        if (node == 0) return;
+        Partial on = partial;
+        on.letterSum += square.points;
+        next(node, on);
+        return;
+    }
+    const TileSet possible = square.allowed & (blanks_ > 0 ? AllTiles : rackTiles_);
+    if (possible == 0) return;
+    for (std::uint32_t node = list;; ++node) {
+        const Tile t = graph_.TileOf(node);
+        if ((possible >> t) & 1u) {
+            const bool useBlank = counts_[t] == 0;
+            if (useBlank) {
+                --blanks_;
+            } else if (--counts_[t] == 0) {
+                rackTiles_ &= ~(1u << t);
+            }
+            --tilesLeft_;
+            word_[position] = t;
+            blank_[position] = useBlank;
+
+            const int letter = values_[t] * square.letterFactor;
+            Partial on = partial;
+            on.letterSum += letter;
+            on.wordFactor *= square.wordFactor;
+            if (square.crossWord) on.crossSum += (square.crossPoints + letter) * square.wordFactor;
+            ++on.tiles;
+            next(node, on);
+
+            ++tilesLeft_;
+            if (useBlank) {
+                ++blanks_;
+            } else if (counts_[t]++ == 0) {
+                rackTiles_ |= 1u << t;
+            }
+        }
+        if (graph_.IsEnd(node)) break;
+    }
+    word_[position] = 0;
+}
+
+void LineMoveGenerator::GoLeft(int position, std::uint32_t list, Partial partial) {
+    Step(position, list, partial,
+         [&](std::uint32_t node, const Partial& on) { AfterLeft(position, node, on); });
+}
+
+void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Partial partial) {
+    const bool openBefore = position == 0 || line_.squares[position - 1].letter == 0;
+    if (openBefore) {
+        const bool openAfter = anchor_ + 1 == BoardSize || line_.squares[anchor_ + 1].letter == 0;
+        if (graph_.Accepts(node) && openAfter) Report(position, anchor_, partial);
+        const std::uint32_t children = graph_.Arc(node);
+        if (anchor_ + 1 < BoardSize && children != 0 && graph_.TileOf(children) == SeparatorTile) {
+            GoRight(anchor_ + 1, graph_.Arc(children), position, partial);
+        }
+    }
+    if (position == 0) return;
+    const FastSquare& before = line_.squares[position - 1];
+    if (before.letter != 0 || (!before.anchor && tilesLeft_ > 0)) {
+        GoLeft(position - 1, graph_.Arc(node), partial);
+    }
+}
+
+void LineMoveGenerator::GoRight(int position, std::uint32_t list, int left, Partial partial) {
+    Step(position, list, partial,
+         [&](std::uint32_t node, const Partial& on) { AfterRight(position, node, left, on); });
+}
+
+void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Partial partial) {
+    const bool openAfter = position + 1 == BoardSize || line_.squares[position + 1].letter == 0;
+    if (openAfter && graph_.Accepts(node)) Report(left, position, partial);
+    if (position + 1 < BoardSize && (line_.squares[position + 1].letter != 0 || tilesLeft_ > 0)) {
+        GoRight(position + 1, graph_.Arc(node), left, partial);
+    }
+}
+
+void LineMoveGenerator::Report(int left, int right, const Partial& partial) {
+    FoundPlay play;
+    play.left = left;
+    play.right = right;
+    play.word = &word_;
+    play.blank = &blank_;
+    play.letterSum = partial.letterSum;
+    play.wordFactor = partial.wordFactor;
+    play.crossSum = partial.crossSum;
+    play.tiles = partial.tiles;
+    play.blanks = blanksAtStart_ - blanks_;
+    sink_.Found(play);
+}
+
+}  // namespace zelor

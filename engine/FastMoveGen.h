@@ -1,0 +1,83 @@
+// The fast move generator for one line: from every anchor it reads the two-way
+// word graph leftwards over the squares before the anchor, then, after the
+// separator, rightwards from the square after it, laying rack tiles on empty
+// squares whose cross word allows them and reading board tiles where they
+// stand. A play is found from its leftmost anchor only (the leftward part never
+// lays a tile on another anchor), so each play is found exactly once.
+//
+// A blank is laid for a letter only when the rack holds no more of that letter;
+// where the blanks finally go is decided afterwards by the blank rules, not by
+// the order of this walk, so the walk keeps its sums as if every tile counted.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/FastLine.h"
+
+namespace zelor {
+
+struct FastRack {
+    std::array<int, TileCount> counts{};  // tiles 1..26
+    int blanks = 0;
+};
+
+// A play found on a line, in the line's positions.
+struct FoundPlay {
+    int left = 0;                                        // first square of the word
+    int right = 0;                                       // last square
+    const std::array<Tile, BoardSize>* word = nullptr;   // letter on every square of the line
+    const std::array<bool, BoardSize>* blank = nullptr;  // squares where the walk laid a blank
+    int letterSum = 0;   // main word letters with premiums, every tile at full value
+    int wordFactor = 1;  // product of the word premiums of the new tiles
+    int crossSum = 0;    // cross words, every tile at full value
+    int tiles = 0;       // rack tiles laid, blanks included
+    int blanks = 0;      // blanks among them
+};
+
+class PlaySink {
+  public:
+    virtual ~PlaySink() = default;
+    virtual void Found(const FoundPlay& play) = 0;
+};
+
+class LineMoveGenerator {
+  public:
+    LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastLine& line,
+                      const FastRack& rack, PlaySink& sink);
+    // Finds every play of the line.
+    void Run();
+
+  private:
+    struct Partial {
+        int letterSum = 0;
+        int wordFactor = 1;
+        int crossSum = 0;
+        int tiles = 0;
+    };
+
+    void GoLeft(int position, std::uint32_t list, Partial partial);
+    void AfterLeft(int position, std::uint32_t node, Partial partial);
+    void GoRight(int position, std::uint32_t list, int left, Partial partial);
+    void AfterRight(int position, std::uint32_t node, int left, Partial partial);
+    // Reads the board tile on `position`, or lays each possible rack tile there,
+    // and calls next(node, partial) for each way through.
+    template <typename Next>
+    void Step(int position, std::uint32_t list, const Partial& partial, Next next);
+    void Report(int left, int right, const Partial& partial);
+
+    const WordGraph& graph_;
+    const TileValues& values_;
+    const FastLine& line_;
+    PlaySink& sink_;
+    std::array<int, TileCount> counts_;
+    int blanks_;
+    int blanksAtStart_;
+    int tilesLeft_;
+    TileSet rackTiles_ = 0;  // letters the rack still holds
+    int anchor_ = 0;
+    std::array<Tile, BoardSize> word_{};
+    std::array<bool, BoardSize> blank_{};
+};
+
+}  // namespace zelor

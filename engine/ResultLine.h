@@ -1,0 +1,29 @@
+// The text record of a found placement, as the results list shows it and as a
+// double-click reads it back: score, word, position code and blank indexes.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zelor {
+
+// Direction of a word on the board: along a row or down a column.
+enum class Direction : unsigned char { Horizontal, Vertical };
+
+// "H8" for a horizontal word starting on row H, column 8; "8H" for a vertical one.
+// column and row are 0..14.
+std::string PositionCode(Direction direction, int column, int row);
+
+// The score right-aligned in 4 characters ("   5", "  42", "1234"); a score of
+// more than 4 digits is written whole, so that no digit is lost.
+std::string ScoreField(int score);
+
+// Appends " i" to a blank text for the letter at 1-based index i played by a blank.
+void AppendBlankIndex(std::string& blankText, int index);
+
+// Score field, two spaces, word, two spaces, position code, and when the word
+// uses blanks one space followed by the blank text (" 3" or " 3 6").
+std::string MakeResultLine(int score, std::string_view word, std::string_view position,
+                           std::string_view blankText);
+
+}  // namespace zelor
