@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
-        return app.exit(error);
+        // --help prints and succeeds; every other parse error is a usage error.
+        return app.exit(error) == 0 ? 0 : zelor::cli::ExitFailure;
     } catch (const std::exception& error) {
         std::cerr << "zelor-cli: " << error.what() << '\n';
         return zelor::cli::ExitFailure;
