@@ -1,7 +1,7 @@
 #include "settings/Unit5.h"
 
+#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,8 +78,7 @@ TForm5::TForm5(zelor::ProgramState& state, zelor::WindowSet& windows)
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, ComboBox3);
     Button1->setFocus();
-    for (QComboBox* box : {ComboBox1, ComboBox2, ComboBox3})
-        box->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, &TForm5::OnFocusChanged);
 
     FormCreate();
 }
@@ -145,18 +144,17 @@ void TForm5::done(int result) {
     QDialog::done(result);
 }
 
-bool TForm5::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
-        // Opening the box's own list or leaving the whole window is not leaving the box.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason) {
-            ExitBox(watched);
-        }
-    }
-    return QDialog::eventFilter(watched, event);
+// Only a move to another control of this window leaves a box: opening the
+// box's own list or turning to another window does not.
+void TForm5::OnFocusChanged(QWidget* old, QWidget* now) {
+    if (old == nullptr || now == nullptr || now->window() != this) return;
+    ExitBox(old);
 }
 
-void TForm5::ExitBox(const QObject* box) {
-    if (box == ComboBox2) ComboBox2Exit();
-    if (box == ComboBox3) ComboBox3Exit();
+void TForm5::ExitBox(const QWidget* control) {
+    const auto within = [control](const QWidget* box) {
+        return control == box || box->isAncestorOf(control);
+    };
+    if (within(ComboBox2)) ComboBox2Exit();
+    if (within(ComboBox3)) ComboBox3Exit();
 }

@@ -48,12 +48,10 @@ class TForm5 : public QDialog {
     // the box that has the focus.
     void done(int result) override;
 
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
     void FormCreate();
-    void ExitBox(const QObject* box);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+    void ExitBox(const QWidget* control);
 
     zelor::ProgramState& state_;
     zelor::WindowSet& windows_;

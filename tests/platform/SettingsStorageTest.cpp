@@ -10,12 +10,13 @@
 namespace zelor {
 namespace {
 
+void WriteSettingsFile(const test::TestFolders& folders, std::string_view content) {
+    std::filesystem::create_directories(folders.settingsFile().parent_path());
+    std::ofstream(folders.settingsFile(), std::ios::binary) << content;
+}
+
 class SettingsStorage : public ::testing::Test {
   protected:
-    void WriteFile(std::string_view content) {
-        std::filesystem::create_directories(folders.settingsFile().parent_path());
-        std::ofstream(folders.settingsFile(), std::ios::binary) << content;
-    }
     ProgramState ReadFresh() {
         ProgramState state(folders.home());
         platform::ReadSettings(state);
@@ -82,7 +83,10 @@ TEST_F(SettingsStorage, DamagedOrOddValuesKeepTheirDefaults) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        WriteFile(c.content);
+        // A file of its own for each case: Qt keeps a parsed file in memory
+        // while its size and time stamp stay the same.
+        const test::TestFolders caseFolders;
+        WriteSettingsFile(caseFolders, c.content);
         const ProgramState state = ReadFresh();
         EXPECT_EQ(state.words.index, c.wordList);
         EXPECT_EQ(state.LanguageFlag, c.languageFlag);
@@ -91,7 +95,7 @@ TEST_F(SettingsStorage, DamagedOrOddValuesKeepTheirDefaults) {
 }
 
 TEST_F(SettingsStorage, WritingRepairsADamagedFile) {
-    WriteFile(std::string_view("\0\xff[[[\n\\xzz\n", 11));
+    WriteSettingsFile(folders, std::string_view("\0\xff[[[\n\\xzz\n", 11));
     ProgramState state(folders.home());
     state.LanguageFlag = 0;
     state.request.KeepCount = 5;
