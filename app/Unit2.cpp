@@ -16,6 +16,7 @@ namespace {
 
 constexpr int CellWidth = 32;
 constexpr int CellHeight = 15;
+constexpr int GridLine = 1;  // Qt draws a grid line inside its cell
 constexpr int SlotRows = 27;  // slot 0 (reject counts), then A..Z
 
 // A string grid without headers or scroll bars, cells of the given size.
@@ -26,10 +27,12 @@ QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int rows,
     grid->setGeometry(place);
     grid->horizontalHeader()->hide();
     grid->verticalHeader()->hide();
-    grid->horizontalHeader()->setDefaultSectionSize(cellWidth);
+    // The minimum first: the platform's default would enlarge the cells.
     grid->horizontalHeader()->setMinimumSectionSize(1);
-    grid->verticalHeader()->setDefaultSectionSize(CellHeight);
+    grid->horizontalHeader()->setDefaultSectionSize(cellWidth + GridLine);
     grid->verticalHeader()->setMinimumSectionSize(1);
+    grid->verticalHeader()->setDefaultSectionSize(CellHeight + GridLine);
+    grid->setTextElideMode(Qt::ElideNone);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return grid;

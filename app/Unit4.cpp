@@ -1,5 +1,7 @@
 #include "app/Unit4.h"
 
+#include <algorithm>
+
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
@@ -28,10 +30,11 @@ TForm4::TForm4(zelor::ProgramState& state)
     Label1 = new QLabel("Version : 1.2 ,", GroupBox1);
     Label1->setObjectName("Label1");
     Label1->setGeometry(8, 25, 81, 13);
+    Label1->adjustSize();
 
-    Label2 = new QLabel("Novembre 2005 .", GroupBox1);
+    Label2 = new QLabel(GroupBox1);
     Label2->setObjectName("Label2");
-    Label2->setGeometry(96, 25, 98, 13);
+    SetDate("Novembre 2005 .");
 
     Button1 = new QPushButton("OK", this);
     Button1->setObjectName("Button1");
@@ -53,7 +56,16 @@ void TForm4::AboutTexts() {
     using zelor::AboutTextId;
     const std::uint8_t flag = state_.LanguageFlag;
     setWindowTitle(zelor::platform::Utf8Text(AboutText(AboutTextId::Caption, flag)));
-    Label2->setText(zelor::platform::Utf8Text(AboutText(AboutTextId::Label2, flag)));
+    SetDate(zelor::platform::Utf8Text(AboutText(AboutTextId::Label2, flag)));
+}
+
+// The labels take the width of their text, as the design's did; the platform's
+// font may be wider than the design's, so the date keeps its distance from the
+// version text.
+void TForm4::SetDate(const QString& date) {
+    Label2->setText(date);
+    Label2->setGeometry(std::max(96, Label1->geometry().right() + 8), 25, 98, 13);
+    Label2->adjustSize();
 }
 
 void TForm4::Button1Click() {

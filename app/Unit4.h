@@ -38,6 +38,7 @@ class TForm4 : public QDialog {
 
   private:
     void FormCreate();
+    void SetDate(const QString& date);
 
     zelor::ProgramState& state_;
     QImage backdrop_;
