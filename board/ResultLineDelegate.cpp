@@ -1,12 +1,9 @@
 #include "board/ResultLineDelegate.h"
 
-#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
-
-#include <algorithm>
 
 namespace zelor {
 
@@ -29,13 +26,11 @@ void ResultLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     }
 }
 
-// As wide as the list's scroll width, and at least as wide as the list, so that
-// a click anywhere on a row selects it.
-QSize ResultLineDelegate::sizeHint(const QStyleOptionViewItem& option,
+// As wide as the list's scroll width: the list shows a horizontal scroll bar
+// only when that is wider than the list (rows always span the list's width).
+QSize ResultLineDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
                                    const QModelIndex& /*index*/) const {
-    const auto* view = qobject_cast<const QAbstractScrollArea*>(option.widget);
-    const int visibleWidth = view != nullptr ? view->viewport()->width() : 0;
-    return {std::max(scrollWidth_, visibleWidth), ResultLineHeight};
+    return {scrollWidth_, ResultLineHeight};
 }
 
 }  // namespace zelor

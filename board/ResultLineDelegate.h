@@ -1,8 +1,8 @@
 // Draws a line of the results list: white, black text from the item's left and
 // top edges exactly as stored (leading spaces included), selected or not; the
 // focused line gets the focus frame. Every line is one list row (13 pixels)
-// high and as wide as the list's scroll width (at least the list's own width),
-// so that the widest line can be scrolled into view.
+// high and as wide as the list's scroll width, so that the widest line can be
+// scrolled into view.
 #pragma once
 
 #include <QStyledItemDelegate>

@@ -170,6 +170,7 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void CreateMenu();
     void ConnectControls();
     void SetTabOrder();
+    static void AutoSize(QLabel* label);
     void LoadStartupWordList();
     void FillRulers();
     void LoadImages();

@@ -157,11 +157,13 @@ void TForm3::SetBoardText(zelor::BoardTextId id, const QString& text) {
         case Id::Label1:
             return Label1->setText(text);
         case Id::Label7:
-            return Label7->setText(text);
+            Label7->setText(text);
+            return AutoSize(Label7);
         case Id::Label7Hint:
             return Label7->setToolTip(text);
         case Id::Label5:
-            return Label5->setText(text);
+            Label5->setText(text);
+            return AutoSize(Label5);
         case Id::ListBox1Hint:
             return ListBox1->setToolTip(text);
         case Id::Button2:

@@ -11,6 +11,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "board/ResultLineDelegate.h"
 #include "board/SquareGrid.h"
 #include "board/Unit3.h"
@@ -125,6 +127,9 @@ void TForm3::CreateControls(QWidget* client) {
     Edit2->setToolTip("Entrez vos lettres ici");
     Label5 = MakeLabel(client, "Label5", "RECH", {133, 354, 35, 13});
     Label5->setFont(Bold(font()));
+    for (QLabel* sized : {Label7, Label3, Label5})
+        sized->setMinimumWidth(sized->width());
+    AutoSize(Label3);
 
     Button2 =
         Place(new QPushButton(QString::fromUtf8("VÉRIF"), client), "Button2", {185, 349, 41, 21});
@@ -153,6 +158,12 @@ void TForm3::CreateControls(QWidget* client) {
         control->installEventFilter(this);
     }
     ListBox1->viewport()->installEventFilter(this);
+}
+
+// A label that sizes itself to its text grows to the right of its place when the
+// text is wider than the label was designed (never below that width).
+void TForm3::AutoSize(QLabel* label) {
+    label->resize(std::max(label->minimumWidth(), label->sizeHint().width()), label->height());
 }
 
 void TForm3::CreateMenu() {

@@ -62,7 +62,18 @@ TEST_F(BoardLayoutTest, ControlsSitAtTheirPlacesInAFixedClientArea) {
         auto* widget = window.findChild<QWidget*>(control.name);
         ASSERT_NE(widget, nullptr);
         EXPECT_EQ(widget->parentWidget(), window.centralWidget());
-        EXPECT_EQ(widget->geometry(), control.geometry);
+        // Labels that size themselves to their text may only grow to the right.
+        const bool autoSized = QString(control.name) == "Label3" ||
+                               QString(control.name) == "Label5" ||
+                               QString(control.name) == "Label7";
+        EXPECT_EQ(widget->pos(), control.geometry.topLeft());
+        EXPECT_EQ(widget->height(), control.geometry.height());
+        if (autoSized) {
+            EXPECT_GE(widget->width(), control.geometry.width());
+            EXPECT_LE(widget->geometry().right(), window.centralWidget()->width());
+        } else {
+            EXPECT_EQ(widget->width(), control.geometry.width());
+        }
         EXPECT_EQ(widget->isVisible(), control.visible);
     }
     EXPECT_FALSE(window.StringGrid2->isEnabled());

@@ -223,6 +223,21 @@ TEST_F(BoardSearchTest, TheStopButtonEndsABoardSearchWithTheLinesFoundSoFar) {
     EXPECT_FALSE(window.SearchRunning());
 }
 
+TEST_F(BoardSearchTest, ClosingTheWindowDuringASearchStopsItAndStoresTheSettings) {
+    TForm3& window = Open();
+    PutLetter(7, 0, "A");
+    TypeRack("T");
+    PressEnter(window.Edit2);
+    const std::size_t all = ResultLines().size();
+
+    QTimer::singleShot(0, [&] { window.close(); });
+    PressEnter(window.Edit2);
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(window.SearchRunning());
+    EXPECT_LT(ResultLines().size(), all);
+    EXPECT_TRUE(std::filesystem::exists(folders.settingsFile()));
+}
+
 // While a search runs, the board, the list, the word list and the commands that
 // open windows are refused; the search ends normally and nothing has changed.
 TEST_F(BoardSearchTest, EditsAndCommandsAreRefusedWhileASearchRuns) {
