@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+
+#include "CliRun.h"
+#include "CompiledFile.h"
+#include "settings/MessageCatalogue.h"
+
+namespace zelor {
+namespace {
+
+using test::CompiledFileBytes;
+using test::RunCli;
+using test::TempFolder;
+using test::WriteFile;
+
+void WriteText(const std::filesystem::path& file, std::string_view text) {
+    WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+// Row H holds CAT from column 7; every other square is empty.
+std::string CatBoard() {
+    std::string text;
+    for (int r = 0; r < 15; ++r)
+        text += r == 7 ? "......CAT......\n" : "...............\n";
+    return text;
+}
+
+class SolveTest : public ::testing::Test {
+  protected:
+    TempFolder folder;
+    std::string list = (folder / "list").string();
+    std::string board = (folder / "cat.board").string();
+
+    void SetUp() override {
+        WriteFile(list, CompiledFileBytes({"ZA", "AZ", "CAT", "CATS", "SCAT", "TAS", "KAYAK"}));
+        WriteText(board, CatBoard());
+    }
+};
+
+TEST_F(SolveTest, PrintsTheResultsListBestFirst) {
+    const auto run = RunCli({"solve", "--list", list, "AZ"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "  22  ZA  H8\n  22  ZA  H7\n  22  AZ  H8\n  22  AZ  H7\n");
+    EXPECT_EQ(run.err, "");
+    // Options in any order, small letters as capitals, --keep, the ODS values (Z is 10).
+    EXPECT_EQ(RunCli({"solve", "za", "--keep", "1", "--values", "ods", "--list", list}).out,
+              "  22  ZA  H8\n");
+    // The blank takes the K on the centre: at H8 the first one, the other K doubled.
+    EXPECT_EQ(RunCli({"solve", "--list", list, "--values", "ods", "--keep", "1", "KAYA?"}).out,
+              "  64  KAYAK  H8  1\n");
+}
+
+TEST_F(SolveTest, SearchesTheBoardOfTheFile) {
+    const auto run = RunCli({"solve", "--list", list, "--board", board, "--", "-S"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "   6  SCAT  H6\n   6  CATS  H7\n");
+}
+
+TEST_F(SolveTest, RefusedRacksGiveTheMessageAndStatus2) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"???"}, std::string(MessageText(1, 1))},
+        {{"--lang", "fr", "???"}, std::string(MessageText(1, 0))},
+        {{"--lang", "en", "??"}, std::string(MessageText(3, 1))},
+        {{"ABCDEFGHIJKLMNOP"}, std::string(MessageText(4, 1))},
+    };
+    for (const auto& [extra, message] : cases) {
+        std::vector<std::string> arguments = {"solve", "--list", list};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const auto run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, message + "\n");
+    }
+}
+
+TEST_F(SolveTest, BadBoardsAndArgumentsAreRefused) {
+    const std::string bad = (folder / "bad.board").string();
+    std::string text = CatBoard();
+    text[16 * 3 + 4] = '*';
+    WriteText(bad, text);
+    auto run = RunCli({"solve", "--list", list, "--board", bad, "AB"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "zelor-cli: " + bad +
+                           ": line 4, column 5: '*' is not '.', a letter A-Z or a blank a-z\n");
+    const std::vector<std::string> cases[] = {
+        {"solve", "--list", list, "--keep", "0", "AB"},
+        {"solve", "--list", list, "--values", "scrabble", "AB"},
+        {"solve", "--list", list, "--lang", "de", "AB"},
+        {"solve", "--list", list, "--board", (folder / "missing").string(), "AB"},
+        {"solve", "--list", (folder / "missing").string(), "AB"},
+        {"solve", "--list", list},
+    };
+    for (const auto& arguments : cases) {
+        run = RunCli(arguments);
+        EXPECT_EQ(run.status, 2) << arguments[3];
+        EXPECT_EQ(run.out, "") << arguments[3];
+        EXPECT_FALSE(run.err.empty()) << arguments[3];
+    }
+}
+
+TEST_F(SolveTest, SevenOfEight) {
+    WriteFile(list, CompiledFileBytes({"ABCDEFGH", "ABCDEFG"}));
+    const auto normal = RunCli({"solve", "--list", list, "--keep", "1", "ABCDEFGH"});
+    EXPECT_EQ(normal.out.substr(6, 9), "ABCDEFGH ");
+    const auto sevenOfEight =
+        RunCli({"solve", "--list", list, "--keep", "1", "--seven-of-eight", "ABCDEFGH"});
+    EXPECT_EQ(sevenOfEight.out.substr(6, 8), "ABCDEFG ");
+}
+
+TEST_F(SolveTest, BenchRunsAFolderOfPositions) {
+    const std::filesystem::path positions = folder / "positions";
+    std::filesystem::create_directory(positions);
+    WriteText(positions / "cat.board", CatBoard());
+    WriteText(positions / "cat.rack", "S\r\nSAT?\n\nABCDEFGHIJKLMNO\n");
+    const std::vector<std::string> arguments = {"bench", "--list", list, "--positions",
+                                                positions.string()};
+    const auto first = RunCli(arguments);
+    EXPECT_EQ(first.status, 0) << first.err;
+    const std::regex format(
+        "1 letters: 1 searches, median [0-9]+ us per search\n"
+        "one blank: 1 searches, median [0-9]+ us per search\n"
+        "15 tiles: 1 searches, median [0-9]+ us per search\n"
+        "bench: 3 searches, checksum ([0-9a-f]{16}), median [0-9]+ us per search, engine "
+        "reference\n");
+    std::smatch match;
+    ASSERT_TRUE(std::regex_match(first.out, match, format)) << first.out;
+    const auto second = RunCli(arguments);
+    EXPECT_NE(second.out.find("checksum " + match[1].str()), std::string::npos);
+
+    WriteText(positions / "cat.rack", "???\n");
+    EXPECT_EQ(RunCli(arguments).status, 2);
+    const auto fast = RunCli({"bench", "--list", list, "--engine", "fast"});
+    EXPECT_EQ(fast.status, 2);
+    EXPECT_EQ(fast.err, "zelor-cli: the fast engine is not available in this build\n");
+}
+
+TEST_F(SolveTest, HelpDescribesSolveAndBench) {
+    const std::pair<std::string, std::string> mentions[] = {
+        {"solve", "--values"},         {"solve", "--board"},
+        {"solve", "--keep"},           {"solve", "--lang"},
+        {"solve", "--seven-of-eight"}, {"solve", "15 lines of 15 characters"},
+        {"solve", "exit status 2"},    {"bench", "--positions"},
+        {"bench", "--engine"},         {"bench", "checksum"},
+        {"bench", "median"},
+    };
+    for (const auto& [command, phrase] : mentions) {
+        EXPECT_NE(RunCli({command, "--help"}).out.find(phrase), std::string::npos)
+            << command << ": " << phrase;
+    }
+}
+
+}  // namespace
+}  // namespace zelor
