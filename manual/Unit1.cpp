@@ -165,6 +165,9 @@ void TForm1::CreateControls(QWidget* client) {
     StringGrid1->setFont(BoldPixelFont(StripPixelSize));
     StringGrid1->horizontalHeader()->hide();
     StringGrid1->verticalHeader()->hide();
+    for (QHeaderView* header : {StringGrid1->horizontalHeader(), StringGrid1->verticalHeader()}) {
+        header->setMinimumSectionSize(1);  // the style's minimum is wider than a cell
+    }
     StringGrid1->horizontalHeader()->setDefaultSectionSize(StripCellSize.width());
     StringGrid1->verticalHeader()->setDefaultSectionSize(StripCellSize.height());
     StringGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -180,7 +183,6 @@ void TForm1::CreateControls(QWidget* client) {
     OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
     OpenDialog1->setOption(QFileDialog::DontUseNativeDialog);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
-    OpenDialog1->setAcceptMode(QFileDialog::AcceptOpen);
 }
 
 void TForm1::CreateMenu() {
@@ -247,8 +249,14 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     } else if (event->type() == QEvent::FocusOut) {
         // Switching to another window or opening a menu leaves the field focused
         // within this window: only a move to another control is leaving it.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) Edit1Exit();
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+            case Qt::ActiveWindowFocusReason:
+            case Qt::PopupFocusReason:
+            case Qt::MenuBarFocusReason:
+                break;
+            default:
+                Edit1Exit();
+        }
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -303,9 +311,11 @@ void TForm1::StringGrid1DrawCell(QPainter& painter, int col, int row, const QRec
 }
 
 void TForm1::Manuel1Click() {
-    // Only brings a list back after a compile or "Quitter": a failed load leaves
-    // things as they are and says nothing.
-    static_cast<void>(state_.words.LoadWordList());
+    // Brings a list back after a compile or "Quitter"; a failed load leaves
+    // things as they are and says nothing. The file may have been replaced by a
+    // newly compiled list: cross-word verdicts kept from the old words would be
+    // wrong, so they are dropped (they are rebuilt as the searches need them).
+    if (state_.words.LoadWordList()) state_.board.ClearCache();
 }
 
 void TForm1::Quitter1Click() {

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -82,7 +83,15 @@ TEST_F(ManualWindow, EscapeAndLeavingTheFieldBringBackTheCaption) {
     EXPECT_EQ(form->Label4->text(), Verification);
     EXPECT_TRUE(form->Edit1->text().isEmpty());
 
+    // Another window taking the focus is not leaving the field.
     Verify(QStringLiteral("CHAT"));
+    board->show();
+    board->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(board.get()));
+    EXPECT_EQ(form->Label4->text(), Good);
+
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
     form->Edit2->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(form->Label4->text(), Verification);
     EXPECT_EQ(form->Edit1->text(), QStringLiteral("CHAT"));
@@ -104,6 +113,32 @@ TEST_F(ManualWindow, QuitterReleasesTheListUntilManuelReloadsIt) {
     EXPECT_GT(board->ListBox1->count(), 0);
     Verify(QStringLiteral("CHAT"));
     EXPECT_EQ(form->Label4->text(), Good);
+}
+
+// A list compiled anew under the same name: the reload must not answer cross
+// words from what was known of the old list.
+TEST_F(ManualWindow, AReloadedListIsNotJudgedByTheOldOne) {
+    ModalAnswerer answerer;
+    ASSERT_TRUE(state.board.PutTile(7, 7, 'A', 1));  // an A on H8
+    auto beDownColumn9 = [this] {
+        SearchInBoardWindow(QStringLiteral("BE"));
+        QStringList lines;
+        for (int row = 0; row < board->ListBox1->count(); ++row) {
+            lines << board->ListBox1->item(row)->text();
+        }
+        return lines.filter(QRegularExpression(QStringLiteral(" BE +9G")));
+    };
+    for (const SearchEngine engine : {SearchEngine::Reference, SearchEngine::Fast}) {
+        state.request.Engine = engine;
+        WriteFile(folders.home() / "Zelor.sp", CompiledListBytes({"AB", "BE"}));
+        form->Manuel1Click();
+        EXPECT_TRUE(beDownColumn9().isEmpty());  // its E would make AE, not a word yet
+
+        WriteFile(folders.home() / "Zelor.sp", CompiledListBytes({"AB", "AE", "BE"}));
+        form->Manuel1Click();
+        EXPECT_EQ(beDownColumn9().size(), 1) << static_cast<int>(engine);
+    }
+    EXPECT_TRUE(answerer.messages.isEmpty());
 }
 
 // Whichever way the manual window goes, the board window comes back: the program

@@ -87,6 +87,8 @@ void ModalAnswerer::AnswerActiveModal() {
         } else {
             dialog->reject();
         }
+    } else if (auto* other = qobject_cast<QDialog*>(modal)) {
+        other->reject();
     }
 }
 

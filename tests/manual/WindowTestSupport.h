@@ -34,7 +34,7 @@ void WriteImages(const std::filesystem::path& installFolder);
 
 // While it lives, every modal window that opens is answered at once: a message
 // box is recorded and closed, a file dialog is handed to fileDialogAnswer (or
-// cancelled when there is none).
+// cancelled when there is none), any other dialog is cancelled.
 class ModalAnswerer {
   public:
     ModalAnswerer();
