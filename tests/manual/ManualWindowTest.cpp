@@ -3,10 +3,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include "app/Unit2.h"
+#include "app/Unit4.h"
 #include "tests/manual/ManualWindowFixture.h"
 
 namespace zelor::test {
@@ -178,6 +181,26 @@ TEST_F(ManualWindow, AMissingBackdropIsReportedAndTheWindowStillWorks) {
     plain.Edit1->setText(QStringLiteral("CHAT"));
     plain.Button2Click();
     EXPECT_EQ(plain.Label4->text(), Good);
+}
+
+// In the program's own window set, the menu reaches the About window (modal)
+// and the test window.
+TEST(ManualWindowInProgram, MenuShowsTheAboutAndTestWindows) {
+    TestFolders folders;
+    WriteImages(folders.home());
+    ProgramState state(folders.home());
+    ProgramWindows windows(state);
+    TForm1& form = *windows.set().manual;
+    form.show();
+
+    ModalAnswerer answerer;
+    QSignalSpy aboutClosed(windows.set().about, &QDialog::finished);
+    form.Apropos1->trigger();
+    EXPECT_EQ(aboutClosed.count(), 1);
+
+    form.Fentredetests1->trigger();
+    EXPECT_TRUE(windows.set().tests->isVisible());
+    EXPECT_TRUE(answerer.messages.isEmpty());
 }
 
 }  // namespace
