@@ -17,6 +17,7 @@
 #include "engine/SearchDispatch.h"
 #include "engine/SearchRequest.h"
 #include "tests/properties/ReferenceRules.h"
+#include "tests/properties/ResultChecks.h"
 
 namespace zelor::properties {
 namespace {
@@ -124,74 +125,6 @@ struct Game {
     }
 };
 
-using PlacementKey = std::tuple<std::string, bool, int, int>;
-
-// Each line is a well-formed results line of a valid placement with its score.
-void CheckEachLine(const Game& game, const Rack& rack, const std::vector<std::string>& lines,
-                   std::vector<std::string>& faults, std::set<PlacementKey>& listed) {
-    for (const std::string& line : lines) {
-        const auto placement = ParseLine(line);
-        if (!placement || FormatLine(*placement) != line) {
-            faults.push_back("'" + line + "' is not a results line");
-            continue;
-        }
-        int score = -1;
-        const std::string fault = FindFault(game.grid, rack, game.rules, *placement, score);
-        if (!fault.empty()) faults.push_back("'" + line + "' " + fault);
-        if (fault.empty() && score != placement->score) {
-            faults.push_back("'" + line + "' scores " + std::to_string(score));
-        }
-        listed.insert(placement->Key());
-    }
-}
-
-// A placement whose every way of laying its blanks scores above the lowest kept
-// line must be listed; every valid one when the list is not full.
-void CheckNoneMissing(const std::vector<Placement>& all, const std::set<PlacementKey>& listed,
-                      int threshold, std::vector<std::string>& faults) {
-    std::map<PlacementKey, Placement> lowest;
-    for (const Placement& placement : all) {
-        auto [entry, added] = lowest.emplace(placement.Key(), placement);
-        if (!added && placement.score < entry->second.score) entry->second = placement;
-    }
-    for (const auto& [key, placement] : lowest) {
-        if (placement.score > threshold && !listed.contains(key)) {
-            faults.push_back("missing '" + FormatLine(placement) + "'");
-        }
-    }
-}
-
-// Without blanks each placement has one line: the list is exactly the best lines.
-void CheckExactlyBest(const std::vector<Placement>& all, const std::vector<std::string>& lines,
-                      int keepCount, std::vector<std::string>& faults) {
-    std::vector<std::string> best;
-    for (const Placement& placement : all)
-        best.push_back(FormatLine(placement));
-    std::sort(best.rbegin(), best.rend());
-    best.resize(std::min(best.size(), static_cast<std::size_t>(keepCount)));
-    const auto [mine, theirs] = std::mismatch(best.begin(), best.end(), lines.begin(), lines.end());
-    if (mine != best.end() || theirs != lines.end()) {
-        faults.push_back("expected '" + (mine != best.end() ? *mine : "(no more)") + "', listed '" +
-                         (theirs != lines.end() ? *theirs : "(no more)") + "'");
-    }
-}
-
-// The faults of one search's lines; empty when all hold.
-std::vector<std::string> CheckLines(const Game& game, const Rack& rack,
-                                    const std::vector<std::string>& lines, int keepCount) {
-    std::vector<std::string> faults;
-    if (static_cast<int>(lines.size()) > keepCount) faults.push_back("more lines than kept");
-    if (!std::is_sorted(lines.rbegin(), lines.rend())) faults.push_back("lines out of order");
-    std::set<PlacementKey> listed;
-    CheckEachLine(game, rack, lines, faults, listed);
-    if (!faults.empty()) return faults;
-    const auto all = AllPlacements(game.grid, rack, game.rules);
-    const bool full = static_cast<int>(lines.size()) >= keepCount;
-    CheckNoneMissing(all, listed, full ? ParseLine(lines.back())->score : -1, faults);
-    if (rack.blanks == 0) CheckExactlyBest(all, lines, keepCount, faults);
-    return faults;
-}
-
 // What the run went through, to show that it reached the cases that matter.
 struct Counts {
     int positions = 0;
@@ -255,7 +188,8 @@ bool SearchAndCheck(const WordList& list, Game& game, SearchEngine engine, const
     SearchContext context{list, game.board, request, observer};
     RunSearch(context, rack.Text(), box);
     lines = observer.lines;
-    std::vector<std::string> faults = CheckLines(game, rack, lines, keepCount);
+    std::vector<std::string> faults =
+        CheckResultLines(game.grid, rack, game.rules, lines, keepCount);
     if (!observer.messages.empty())
         faults.push_back("message " + std::to_string(observer.messages[0]));
     for (const std::string& fault : faults) {
