@@ -58,7 +58,7 @@ bool LineHasLetters(const BoardState& board, BoardLine line) {
     return InsideBoard(line.index) && SummaryOf(board, line).count > 0;
 }
 
-// The line itself and the lines on either side of it.
+// The lines on either side of a line (off the board for the first and last).
 std::array<BoardLine, 2> NeighbourLines(BoardLine line) {
     return {BoardLine{line.direction, line.index - 1}, BoardLine{line.direction, line.index + 1}};
 }
@@ -162,8 +162,9 @@ class BoardSearcher {
             }
         }
         if (window.boardLetters == length) return start + 1;
-        for (std::uint8_t letter : rack_.letters)
+        for (std::uint8_t letter : rack_.letters) {
             window.pool[window.poolSize++] = letter;
+        }
         std::sort(window.pool.begin(), window.pool.begin() + window.poolSize);
         ScanWords(window);
         return start + 1;

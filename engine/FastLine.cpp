@@ -8,8 +8,6 @@
 namespace zelor {
 namespace {
 
-constexpr int CentreSquare = 7;
-
 // The board letters of the cross word through one square: those before it and
 // those after it along the crossing line, in reading order.
 struct CrossLetters {

@@ -45,6 +45,7 @@ TileValues TileValuesOf(const BoardState& board);
 FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLine line);
 
 // Row H of the empty board, whose only anchor is the centre square.
+inline constexpr int CentreSquare = 7;
 FastLine EmptyBoardLine(const BoardState& board);
 
 }  // namespace zelor

@@ -1,9 +1,13 @@
 #include "engine/FastMoveGen.h"
 
+#include <algorithm>
+
 namespace zelor {
+extern long g_steps, g_tries, g_reports;
 
 LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& values,
-                                     const FastLine& line, const FastRack& rack, PlaySink& sink)
+                                     const FastLine& line, const FastRack& rack, PlaySink& sink,
+                                     int tileLimit)
     : graph_(graph),
       values_(values),
       line_(line),
@@ -16,22 +20,20 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& v
         tilesLeft_ += counts_[t];
         if (counts_[t] > 0) rackTiles_ |= 1u << t;
     }
+    tilesLeft_ = std::min(tilesLeft_, tileLimit);
     for (int p = 0; p < BoardSize; ++p)
         word_[p] = line_.squares[p].letter;
 }
 
-void LineMoveGenerator::Run() {
-    if (!line_.hasAnchor || tilesLeft_ == 0) return;
-    for (int p = 0; p < BoardSize; ++p) {
-        const FastSquare& square = line_.squares[p];
-        if (!square.anchor || square.allowed == 0) continue;
-        anchor_ = p;
-        GoLeft(p, graph_.TwoWayRoot(), Partial{});
-    }
+void LineMoveGenerator::Run(int anchor) {
+    if (tilesLeft_ == 0) return;
+    anchor_ = anchor;
+    GoLeft(anchor, graph_.TwoWayRoot(), Partial{});
 }
 
 template <typename Next>
 void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& partial, Next next) {
+    ++g_steps;
     if (list == 0) return;
     const FastSquare& square = line_.squares[position];
     if (square.letter != 0) {
@@ -47,6 +49,7 @@ void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& pa
     for (std::uint32_t node = list;; ++node) {
         const Tile t = graph_.TileOf(node);
         if ((possible >> t) & 1u) {
+            ++g_tries;
             const bool useBlank = counts_[t] == 0;
             if (useBlank) {
                 --blanks_;
@@ -88,13 +91,12 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Partial part
         const bool openAfter = anchor_ + 1 == BoardSize || line_.squares[anchor_ + 1].letter == 0;
         if (graph_.Accepts(node) && openAfter) Report(position, anchor_, partial);
         const std::uint32_t children = graph_.Arc(node);
-        if (anchor_ + 1 < BoardSize && children != 0 && graph_.TileOf(children) == SeparatorTile) {
+        if (children != 0 && graph_.TileOf(children) == SeparatorTile && MayGoRight(anchor_)) {
             GoRight(anchor_ + 1, graph_.Arc(children), position, partial);
         }
     }
     if (position == 0) return;
-    const FastSquare& before = line_.squares[position - 1];
-    if (before.letter != 0 || (!before.anchor && tilesLeft_ > 0)) {
+    if (line_.squares[position - 1].letter != 0 || tilesLeft_ > 0) {
         GoLeft(position - 1, graph_.Arc(node), partial);
     }
 }
@@ -107,12 +109,17 @@ void LineMoveGenerator::GoRight(int position, std::uint32_t list, int left, Part
 void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Partial partial) {
     const bool openAfter = position + 1 == BoardSize || line_.squares[position + 1].letter == 0;
     if (openAfter && graph_.Accepts(node)) Report(left, position, partial);
-    if (position + 1 < BoardSize && (line_.squares[position + 1].letter != 0 || tilesLeft_ > 0)) {
-        GoRight(position + 1, graph_.Arc(node), left, partial);
-    }
+    if (MayGoRight(position)) GoRight(position + 1, graph_.Arc(node), left, partial);
+}
+
+bool LineMoveGenerator::MayGoRight(int position) const {
+    if (position + 1 == BoardSize) return false;
+    const FastSquare& after = line_.squares[position + 1];
+    return after.letter != 0 || (!after.anchor && tilesLeft_ > 0);
 }
 
 void LineMoveGenerator::Report(int left, int right, const Partial& partial) {
+    ++g_reports;
     FoundPlay play;
     play.left = left;
     play.right = right;

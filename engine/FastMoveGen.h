@@ -1,9 +1,11 @@
-// The fast move generator for one line: from every anchor it reads the two-way
-// word graph leftwards over the squares before the anchor, then, after the
-// separator, rightwards from the square after it, laying rack tiles on empty
-// squares whose cross word allows them and reading board tiles where they
-// stand. A play is found from its leftmost anchor only (the leftward part never
-// lays a tile on another anchor), so each play is found exactly once.
+// The fast move generator for one line: from an anchor it reads the two-way
+// word graph leftwards over the anchor and the squares before it, then, after
+// the separator, rightwards from the square after the anchor, laying rack tiles
+// on empty squares whose cross word allows them and reading board tiles where
+// they stand. A play is found from its rightmost anchor only (the rightward
+// part never lays a tile on another anchor), so each play is found exactly
+// once; reading leftwards from the rightmost anchor meets the squares that
+// constrain the word (other anchors, board tiles) before the free ones.
 //
 // A blank is laid for a letter only when the rack holds no more of that letter;
 // where the blanks finally go is decided afterwards by the blank rules, not by
@@ -43,10 +45,11 @@ class PlaySink {
 
 class LineMoveGenerator {
   public:
+    // Plays of at most `tileLimit` rack tiles.
     LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastLine& line,
-                      const FastRack& rack, PlaySink& sink);
-    // Finds every play of the line.
-    void Run();
+                      const FastRack& rack, PlaySink& sink, int tileLimit = BoardSize);
+    // Finds every play of the line whose leftmost anchor is `anchor`.
+    void Run(int anchor);
 
   private:
     struct Partial {
@@ -60,6 +63,10 @@ class LineMoveGenerator {
     void AfterLeft(int position, std::uint32_t node, Partial partial);
     void GoRight(int position, std::uint32_t list, int left, Partial partial);
     void AfterRight(int position, std::uint32_t node, int left, Partial partial);
+    // Whether the word may go on past `position` to the right: onto a board
+    // tile, or onto an empty square that is no anchor (a tile on an anchor
+    // there would make that anchor the play's rightmost one).
+    bool MayGoRight(int position) const;
     // Reads the board tile on `position`, or lays each possible rack tile there,
     // and calls next(node, partial) for each way through.
     template <typename Next>
@@ -73,7 +80,7 @@ class LineMoveGenerator {
     std::array<int, TileCount> counts_;
     int blanks_;
     int blanksAtStart_;
-    int tilesLeft_;
+    int tilesLeft_;  // tiles the play may still lay
     TileSet rackTiles_ = 0;  // letters the rack still holds
     int anchor_ = 0;
     std::array<Tile, BoardSize> word_{};

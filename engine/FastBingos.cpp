@@ -1,0 +1,117 @@
+#include "engine/FastBingos.h"
+
+#include "engine/SearchRequest.h"
+
+namespace zelor {
+
+int BingoPlay::Ceiling() const {
+    return letterSum * wordFactor + crossSum + AllTilesBonus;
+}
+
+FoundPlay BingoPlay::AsFound() const {
+    FoundPlay play;
+    play.left = left;
+    play.right = right;
+    play.word = &word;
+    play.blank = &blank;
+    play.letterSum = letterSum;
+    play.wordFactor = wordFactor;
+    play.crossSum = crossSum;
+    play.tiles = BingoTiles;
+    play.blanks = blanks;
+    return play;
+}
+
+BingoFinder::BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex& anagrams,
+                         const FastRack& rack, const TileValues& values)
+    : data_(data), anagrams_(anagrams), rack_(rack), values_(values) {}
+
+std::vector<BingoPlay> BingoFinder::PlaysAt(const FastLine& line, int anchor) const {
+    std::vector<BingoPlay> plays;
+    const auto& squares = line.squares;
+    // For each number of tiles on the anchor and to its left, the one range
+    // of squares that holds exactly seven empty squares; squares right of the
+    // anchor must not be anchors (the play's rightmost anchor is this one).
+    int left = anchor + 1;
+    for (int leftTiles = 1; leftTiles <= BingoTiles; ++leftTiles) {
+        // Move `left` onto the next empty square leftwards, over board tiles.
+        do {
+            --left;
+        } while (left >= 0 && squares[left].letter != 0);
+        if (left < 0) break;
+        int start = left;
+        while (start > 0 && squares[start - 1].letter != 0)
+            --start;
+        int right = anchor;
+        int rightTiles = BingoTiles - leftTiles;
+        bool open = true;
+        while (right + 1 < BoardSize && (squares[right + 1].letter != 0 || rightTiles > 0)) {
+            const FastSquare& next = squares[right + 1];
+            if (next.letter == 0) {
+                if (next.anchor) {
+                    open = false;
+                    break;
+                }
+                --rightTiles;
+            }
+            ++right;
+        }
+        if (open && rightTiles == 0) TryRange(line, start, right, plays);
+    }
+    return plays;
+}
+
+void BingoFinder::TryRange(const FastLine& line, int left, int right,
+                           std::vector<BingoPlay>& plays) const {
+    LetterCounts letters{};
+    for (Tile t = 1; t < TileCount; ++t)
+        letters[t] = static_cast<std::uint8_t>(rack_.counts[t]);
+    for (int p = left; p <= right; ++p) {
+        if (line.squares[p].letter != 0) ++letters[line.squares[p].letter];
+    }
+    const int length = right - left + 1;
+    anagrams_.ForEachWord(data_, letters, rack_.blanks, [&](const std::uint8_t* word) {
+        BingoPlay play;
+        if (!Fit(line, left, word, length, play)) return;
+        // A word the list holds more than once is offered as often when its
+        // play is found; here it is found once per entry, so keep one.
+        for (const BingoPlay& other : plays) {
+            if (other.left == play.left && other.right == play.right && other.word == play.word) {
+                return;
+            }
+        }
+        plays.push_back(play);
+    });
+}
+
+bool BingoFinder::Fit(const FastLine& line, int left, const std::uint8_t* word, int length,
+                      BingoPlay& play) const {
+    std::array<int, TileCount> spare = rack_.counts;  // real tiles not yet laid
+    play.left = left;
+    play.right = left + length - 1;
+    for (int i = 0; i < length; ++i) {
+        const int p = left + i;
+        const FastSquare& square = line.squares[p];
+        const auto t = static_cast<Tile>(word[i] - 64);
+        play.word[p] = t;
+        if (square.letter != 0) {
+            if (square.letter != t) return false;
+            play.letterSum += square.points;
+            continue;
+        }
+        if (((square.allowed >> t) & 1u) == 0) return false;
+        const int letter = values_[t] * square.letterFactor;
+        play.letterSum += letter;
+        play.wordFactor *= square.wordFactor;
+        if (square.crossWord) play.crossSum += (square.crossPoints + letter) * square.wordFactor;
+        if (spare[t] > 0) {
+            --spare[t];
+        } else {
+            play.blank[p] = true;
+            ++play.blanks;
+        }
+    }
+    return true;
+}
+
+}  // namespace zelor

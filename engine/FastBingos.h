@@ -1,0 +1,55 @@
+// The plays that lay every tile of a seven-tile rack (the plays that earn the
+// all-tiles bonus), found by anagram lookup rather than by the graph walk: a
+// play of all seven tiles covering squares l..r holds the rack's letters and
+// the board letters between l and r, so its words are the anagrams of that
+// multiset (blanks standing for any letter), tried on the squares. Most racks
+// form few or none, so knowing them lets the search bound every anchor without
+// the bonus and walk the graph for plays of at most six tiles only.
+#pragma once
+
+#include <vector>
+
+#include "engine/FastMoveGen.h"
+#include "wordlist/AnagramIndex.h"
+
+namespace zelor {
+
+inline constexpr int BingoTiles = 7;
+
+// A play found by anagram lookup, kept until its anchor's turn comes.
+struct BingoPlay {
+    int left = 0;
+    int right = 0;
+    std::array<Tile, BoardSize> word{};
+    std::array<bool, BoardSize> blank{};
+    int letterSum = 0;
+    int wordFactor = 1;
+    int crossSum = 0;
+    int blanks = 0;
+
+    // The play's score with every tile at full value, bonus included: at
+    // least its listed score.
+    int Ceiling() const;
+    FoundPlay AsFound() const;
+};
+
+class BingoFinder {
+  public:
+    BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex& anagrams,
+                const FastRack& rack, const TileValues& values);
+
+    // The plays of all seven tiles whose rightmost anchor is `anchor`.
+    std::vector<BingoPlay> PlaysAt(const FastLine& line, int anchor) const;
+
+  private:
+    void TryRange(const FastLine& line, int left, int right, std::vector<BingoPlay>& plays) const;
+    bool Fit(const FastLine& line, int left, const std::uint8_t* word, int length,
+             BingoPlay& play) const;
+
+    std::span<const std::uint8_t> data_;
+    const AnagramIndex& anagrams_;
+    const FastRack& rack_;
+    const TileValues& values_;
+};
+
+}  // namespace zelor
