@@ -78,9 +78,15 @@ TForm5::TForm5(zelor::ProgramState& state, zelor::WindowSet& windows)
     setTabOrder(ComboBox1, ComboBox2);
     setTabOrder(ComboBox2, ComboBox3);
     Button1->setFocus();
-    connect(qApp, &QApplication::focusChanged, this, &TForm5::OnFocusChanged);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, &TForm5::OnFocusChanged);
 
     FormCreate();
+}
+
+// The focus moves while the base classes take the controls down; by then this
+// window must no longer hear of it.
+TForm5::~TForm5() {
+    disconnect(focusWatch_);
 }
 
 void TForm5::FormCreate() {

@@ -21,6 +21,7 @@ class TForm5 : public QDialog {
   public:
     // Runs FormCreate: the boxes from the settings, then the texts.
     TForm5(zelor::ProgramState& state, zelor::WindowSet& windows);
+    ~TForm5() override;
 
     // Writes the caption, labels, language names and "no list" texts in the
     // current language.
@@ -55,4 +56,5 @@ class TForm5 : public QDialog {
 
     zelor::ProgramState& state_;
     zelor::WindowSet& windows_;
+    QMetaObject::Connection focusWatch_;
 };
