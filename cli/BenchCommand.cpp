@@ -1,8 +1,8 @@
 // zelor-cli bench: a fixed set of searches, timed, with a checksum of every
 // line they list, so that two versions of the searches can be compared.
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -24,8 +24,8 @@ namespace zelor::cli {
 namespace {
 
 constexpr const char* BenchHelp =
-    "Run a fixed set of searches and print, for each class of rack, the median time of one "
-    "search, then one line: bench: N searches, checksum HEX, median M us per search, engine "
+    "Run a fixed set of searches and print, for each class of rack, the median processor time "
+    "of one search, then one line: bench: N searches, checksum HEX, median M us per search, engine "
     "NAME. The checksum (FNV-1a, 64 bits) covers every results line of every search, each "
     "followed by a line end, and one more line end after each search: two versions of the "
     "searches that list the same lines give the same checksum.\n"
@@ -152,7 +152,9 @@ std::optional<std::vector<BenchSearch>> FolderSearches(const std::filesystem::pa
     return searches;
 }
 
-// One search from a cold board; returns its time in microseconds.
+// One search from a cold board; returns the processor time it took, in
+// microseconds: on a machine shared with other work this varies far less than
+// the time on the clock.
 long long TimedSearch(const WordList& words, const BenchSearch& search, LetterTable table,
                       SearchEngine engine, Fnv1a64& checksum) {
     BoardState board;
@@ -163,15 +165,15 @@ long long TimedSearch(const WordList& words, const BenchSearch& search, LetterTa
     request.Engine = engine;
     CollectingObserver observer;
     SearchContext context{words, board, request, observer};
-    const auto start = std::chrono::steady_clock::now();
+    const std::clock_t start = std::clock();
     RunSearch(context, search.rack, false);
-    const auto elapsed = std::chrono::steady_clock::now() - start;
+    const std::clock_t elapsed = std::clock() - start;
     for (const std::string& line : observer.lines) {
         checksum.Add(line);
         checksum.Add("\n");
     }
     checksum.Add("\n");
-    return std::chrono::duration_cast<std::chrono::microseconds>(elapsed).count();
+    return static_cast<long long>(elapsed) * 1'000'000 / CLOCKS_PER_SEC;
 }
 
 int RunBench(const BenchArguments& arguments) {
