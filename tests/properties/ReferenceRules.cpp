@@ -83,6 +83,32 @@ std::string RackFault(const Rack& rack, const std::array<int, 26>& played,
     return {};
 }
 
+// What is wrong with the placement before its squares are read: its length,
+// its squares on the board, its word, its blank indexes and its ends.
+std::string ShapeFault(const Grid& grid, const Rules& rules, const Placement& placement) {
+    const int length = static_cast<int>(placement.word.size());
+    const Step step = Along(placement.vertical);
+    const int c0 = placement.column, r0 = placement.row;
+    if (length < 2 || length > Size) return "has a word length outside 2..15";
+    if (!OnBoard(c0, r0) || !OnBoard(c0 + (length - 1) * step.dc, r0 + (length - 1) * step.dr)) {
+        return "leaves the board";
+    }
+    if (!rules.words.contains(placement.word)) return "lays a word that is not in the list";
+    const auto& blanks = placement.blankIndexes;
+    if (!std::is_sorted(blanks.begin(), blanks.end()) ||
+        std::adjacent_find(blanks.begin(), blanks.end()) != blanks.end()) {
+        return "lists its blanks out of order";
+    }
+    for (int index : blanks) {
+        if (index < 0 || index >= length) return "marks a blank outside the word";
+    }
+    if (grid.Occupied(c0 - step.dc, r0 - step.dr) ||
+        grid.Occupied(c0 + length * step.dc, r0 + length * step.dr)) {
+        return "is a part of a longer run of letters";
+    }
+    return {};
+}
+
 int Bonus(const Rules& rules, int tilesPlayed) {
     if (rules.sevenOfEight) return tilesPlayed == 7 ? 50 : 0;
     return tilesPlayed >= 7 ? 50 : 0;
@@ -280,26 +306,10 @@ std::string FormatLine(const Placement& placement) {
 
 std::string FindFault(const Grid& grid, const Rack& rack, const Rules& rules,
                       const Placement& placement, int& score) {
+    if (auto fault = ShapeFault(grid, rules, placement); !fault.empty()) return fault;
     const int length = static_cast<int>(placement.word.size());
     const Step step = Along(placement.vertical);
     const int c0 = placement.column, r0 = placement.row;
-    if (length < 2 || length > Size) return "has a word length outside 2..15";
-    if (!OnBoard(c0, r0) || !OnBoard(c0 + (length - 1) * step.dc, r0 + (length - 1) * step.dr)) {
-        return "leaves the board";
-    }
-    if (!rules.words.contains(placement.word)) return "lays a word that is not in the list";
-    if (!std::is_sorted(placement.blankIndexes.begin(), placement.blankIndexes.end()) ||
-        std::adjacent_find(placement.blankIndexes.begin(), placement.blankIndexes.end()) !=
-            placement.blankIndexes.end()) {
-        return "lists its blanks out of order";
-    }
-    for (int index : placement.blankIndexes) {
-        if (index < 0 || index >= length) return "marks a blank outside the word";
-    }
-    if (grid.Occupied(c0 - step.dc, r0 - step.dr) ||
-        grid.Occupied(c0 + length * step.dc, r0 + length * step.dr)) {
-        return "is a part of a longer run of letters";
-    }
     std::array<int, 26> played{};
     std::vector<char> blankLetters;
     int wordSum = 0, wordFactor = 1, crossSum = 0, tilesPlayed = 0;
