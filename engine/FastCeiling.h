@@ -1,55 +1,68 @@
-// Score ceilings for pruning the fast search: the highest score any play made
-// from an anchor could reach, whatever words it forms. A play covers the
-// anchor, squares to its left up to the previous anchor and squares to its
-// right; each empty square it covers must take some rack letter its cross word
-// allows. Its score is at most that of the widest such cover the rack can fill,
-// with the best tiles of the rack on the best squares:
-//   wordFactor x (board points + sum of value x letter factor)
-//   + cross-word points + sum of value x letter share + all-tiles bonus.
-// Letter factors and shares are matched with the rack values independently,
-// which can only raise the ceiling.
+// Score ceilings for pruning the fast search: the highest score any play from
+// an anchor could reach, whatever words it forms. A play whose rightmost anchor
+// is A covers A, squares to its left and squares to its right that are no
+// anchors; every empty square it covers must take some rack letter its cross
+// word allows. Its score is at most that of the widest such cover for its
+// number of tiles, with the rack's best values on the best squares:
+//   (board points + best values x letter factors) x word factors
+//   + cross-word points + best values x letter shares + all-tiles bonus,
+// letter factors and shares matched with the values independently (which can
+// only raise the ceiling).
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/FastLine.h"
-#include "engine/FastMoveGen.h"
 #include "engine/SearchRequest.h"
 
 namespace zelor {
 
+// The rack's values, highest first (blanks count 0).
+class RackValues {
+  public:
+    RackValues(const std::array<int, TileCount>& counts, int blanks, const TileValues& values);
+    int Tiles() const { return tiles_; }
+    // The sum of the best values, each times one of the factors counted in
+    // `factorCounts` (entries 1..3), best factors first.
+    int Matched(const std::array<std::uint8_t, 4>& factorCounts) const;
+
+  private:
+    std::array<int, 16> best_{};  // running sums of the values, highest first
+    int tiles_ = 0;
+};
+
 class ScoreCeiling {
   public:
-    // Ceilings of the plays of at most `tileLimit` tiles.
-    ScoreCeiling(const FastRack& rack, const TileValues& values, SearchMode mode, int tileLimit);
-    // No play whose leftmost anchor is `anchor` scores more than this; -1 when
-    // no rack tile can go on the anchor.
+    // Ceilings of plays of at most `tileLimit` tiles (fewer when the rack or
+    // the mode allows fewer); `usable`: the letters the rack can lay.
+    ScoreCeiling(const RackValues& rack, SearchMode mode, int tileLimit, TileSet usable);
+    int TileLimit() const { return tileLimit_; }
+
+    // Every play whose rightmost anchor is `anchor`; -1 when no rack tile can
+    // go on the anchor.
     int AnchorCeiling(const FastLine& line, int anchor) const;
 
   private:
-    // What a run of squares holds, for the ceiling.
+    // The squares a cover holds, as far as the ceiling needs them.
     struct Cover {
         int tiles = 0;
         int boardPoints = 0;
+        int crossPoints = 0;  // cross-word board points times word factors
         int wordFactor = 1;
-        int crossPoints = 0;
-        std::array<int, 4> letterFactors{};  // number of new squares of letter factor 1..3
-        std::array<int, 4> letterShares{};   // of cross squares, by letter share 1..3
-        void AddBoard(const FastSquare& square) { boardPoints += square.points; }
-        void AddNew(const FastSquare& square);
+        std::array<std::uint8_t, 4> factors{};  // new squares by letter factor 1..3
+        std::array<std::uint8_t, 4> shares{};   // cross squares by letter share 1..3
+
+        void Add(const FastSquare& square);
         void Join(const Cover& other);
     };
 
-    bool Fillable(const FastSquare& square) const;
-    int Ceiling(const Cover& cover) const;
-    // The sum of the rack's best values, each times the factor of its square.
-    int Matched(const std::array<int, 4>& factorCounts) const;
+    bool CanFill(const FastSquare& square) const { return (square.allowed & usable_) != 0; }
+    int Of(const Cover& cover) const;
 
-    std::array<int, 16> bestValues_{};  // running sums of the rack values, highest first
-    int tiles_ = 0;
-    int maxTiles_ = 0;  // most tiles a listed play may use
-    TileSet rackTiles_ = 0;
-    bool blank_ = false;
+    const RackValues& rack_;
+    int tileLimit_;
+    TileSet usable_;
 };
 
 }  // namespace zelor

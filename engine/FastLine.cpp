@@ -54,25 +54,22 @@ TileSet ValidCrossTiles(const WordGraph& graph, const CrossLetters& cross) {
                           reversed.begin());
         const std::uint32_t list = graph.Walk(
             graph.TwoWayRoot(), std::span<const Tile>(reversed.data(), cross.afterCount), last);
-        for (std::uint32_t i = list; i != 0; ++i) {
-            if (graph.TileOf(i) != SeparatorTile && graph.Accepts(i))
-                valid |= 1u << graph.TileOf(i);
-            if (graph.IsEnd(i)) break;
-        }
+        graph.ForEachChild(list, AllTiles, [&](Tile t, std::uint32_t node) {
+            if (graph.Accepts(node)) valid |= 1u << t;
+        });
         return valid;
     }
     const std::uint32_t list = graph.Walk(
         graph.ForwardRoot(), std::span<const Tile>(cross.before.data(), cross.beforeCount), last);
     const std::span<const Tile> after(cross.after.data(), cross.afterCount);
-    for (std::uint32_t i = list; i != 0; ++i) {
-        bool word = graph.Accepts(i);
+    graph.ForEachChild(list, AllTiles, [&](Tile t, std::uint32_t node) {
+        bool word = graph.Accepts(node);
         if (!after.empty()) {
-            graph.Walk(graph.Arc(i), after, last);
+            graph.Walk(graph.Arc(node), after, last);
             word = last != 0 && graph.Accepts(last);
         }
-        if (word) valid |= 1u << graph.TileOf(i);
-        if (graph.IsEnd(i)) break;
-    }
+        if (word) valid |= 1u << t;
+    });
     return valid;
 }
 

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 namespace zelor {
-extern long g_steps, g_tries, g_reports;
 
 LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& values,
-                                     const FastLine& line, const FastRack& rack, PlaySink& sink,
-                                     int tileLimit)
+                                     const FastLine& line, const FastRack& rack, int tileLimit,
+                                     PlaySink& sink)
     : graph_(graph),
       values_(values),
       line_(line),
@@ -33,7 +32,6 @@ void LineMoveGenerator::Run(int anchor) {
 
 template <typename Next>
 void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& partial, Next next) {
-    ++g_steps;
     if (list == 0) return;
     const FastSquare& square = line_.squares[position];
     if (square.letter != 0) {
@@ -45,38 +43,32 @@ void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& pa
         return;
     }
     const TileSet possible = square.allowed & (blanks_ > 0 ? AllTiles : rackTiles_);
-    if (possible == 0) return;
-    for (std::uint32_t node = list;; ++node) {
-        const Tile t = graph_.TileOf(node);
-        if ((possible >> t) & 1u) {
-            ++g_tries;
-            const bool useBlank = counts_[t] == 0;
-            if (useBlank) {
-                --blanks_;
-            } else if (--counts_[t] == 0) {
-                rackTiles_ &= ~(1u << t);
-            }
-            --tilesLeft_;
-            word_[position] = t;
-            blank_[position] = useBlank;
-
-            const int letter = values_[t] * square.letterFactor;
-            Partial on = partial;
-            on.letterSum += letter;
-            on.wordFactor *= square.wordFactor;
-            if (square.crossWord) on.crossSum += (square.crossPoints + letter) * square.wordFactor;
-            ++on.tiles;
-            next(node, on);
-
-            ++tilesLeft_;
-            if (useBlank) {
-                ++blanks_;
-            } else if (counts_[t]++ == 0) {
-                rackTiles_ |= 1u << t;
-            }
+    graph_.ForEachChild(list, possible, [&](Tile t, std::uint32_t node) {
+        const bool useBlank = counts_[t] == 0;
+        if (useBlank) {
+            --blanks_;
+        } else if (--counts_[t] == 0) {
+            rackTiles_ &= ~(1u << t);
         }
-        if (graph_.IsEnd(node)) break;
-    }
+        --tilesLeft_;
+        word_[position] = t;
+        blank_[position] = useBlank;
+
+        const int letter = values_[t] * square.letterFactor;
+        Partial on = partial;
+        on.letterSum += letter;
+        on.wordFactor *= square.wordFactor;
+        if (square.crossWord) on.crossSum += (square.crossPoints + letter) * square.wordFactor;
+        ++on.tiles;
+        next(node, on);
+
+        ++tilesLeft_;
+        if (useBlank) {
+            ++blanks_;
+        } else if (counts_[t]++ == 0) {
+            rackTiles_ |= 1u << t;
+        }
+    });
     word_[position] = 0;
 }
 
@@ -90,9 +82,9 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Partial part
     if (openBefore) {
         const bool openAfter = anchor_ + 1 == BoardSize || line_.squares[anchor_ + 1].letter == 0;
         if (graph_.Accepts(node) && openAfter) Report(position, anchor_, partial);
-        const std::uint32_t children = graph_.Arc(node);
-        if (children != 0 && graph_.TileOf(children) == SeparatorTile && MayGoRight(anchor_)) {
-            GoRight(anchor_ + 1, graph_.Arc(children), position, partial);
+        const std::uint32_t separator = graph_.Seek(graph_.Arc(node), SeparatorTile);
+        if (separator != 0 && MayGoRight(anchor_)) {
+            GoRight(anchor_ + 1, graph_.Arc(separator), position, partial);
         }
     }
     if (position == 0) return;
@@ -119,7 +111,6 @@ bool LineMoveGenerator::MayGoRight(int position) const {
 }
 
 void LineMoveGenerator::Report(int left, int right, const Partial& partial) {
-    ++g_reports;
     FoundPlay play;
     play.left = left;
     play.right = right;

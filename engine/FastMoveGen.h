@@ -47,7 +47,7 @@ class LineMoveGenerator {
   public:
     // Plays of at most `tileLimit` rack tiles.
     LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastLine& line,
-                      const FastRack& rack, PlaySink& sink, int tileLimit = BoardSize);
+                      const FastRack& rack, int tileLimit, PlaySink& sink);
     // Finds every play of the line whose leftmost anchor is `anchor`.
     void Run(int anchor);
 
@@ -80,7 +80,7 @@ class LineMoveGenerator {
     std::array<int, TileCount> counts_;
     int blanks_;
     int blanksAtStart_;
-    int tilesLeft_;  // tiles the play may still lay
+    int tilesLeft_;          // tiles the play may still lay
     TileSet rackTiles_ = 0;  // letters the rack still holds
     int anchor_ = 0;
     std::array<Tile, BoardSize> word_{};

@@ -1,6 +1,7 @@
 #include "engine/FastSearch.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "engine/FastBingos.h"
@@ -8,9 +9,7 @@
 #include "engine/FastOffer.h"
 #include "wordlist/AnagramIndex.h"
 
-#include <cstdio>
 namespace zelor {
-extern long g_steps, g_tries, g_reports;
 namespace {
 
 constexpr int LineCount = 2 * BoardSize;  // rows then columns: the progress range
@@ -27,17 +26,40 @@ FastRack RackOf(const SearchRequest& request) {
     return rack;
 }
 
-void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack,
-                      const TileValues& values) {
+TileSet UsableTiles(const FastRack& rack) {
+    if (rack.blanks > 0) return AllTiles;
+    TileSet usable = 0;
+    for (Tile t = 1; t < TileCount; ++t) {
+        if (rack.counts[t] > 0) usable |= 1u << t;
+    }
+    return usable;
+}
+
+// What one search needs besides the board: the rack, its values and the
+// ceilings of the plays the walk looks for.
+struct SearchTools {
+    SearchTools(const SearchContext& context, const FastRack& rack, int tileLimit)
+        : values(TileValuesOf(context.board)),
+          rackValues(rack.counts, rack.blanks, values),
+          ceiling(rackValues, context.request.Mode, tileLimit, UsableTiles(rack)) {}
+
+    TileValues values;
+    RackValues rackValues;
+    ScoreCeiling ceiling;
+};
+
+void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
     SearchObserver& observer = context.observer;
     const SearchRequest& request = context.request;
     const int maxLength = std::max(request.RackLetterCount + request.RackBlankCount, 2);
     observer.SetProgressRange(2, maxLength);
     observer.ShowWaitingCaption();
+    const SearchTools tools(context, rack, BoardSize);
     const FastLine line = EmptyBoardLine(context.board);
-    StoreOffer offer(context, graph, values);
+    StoreOffer offer(context, graph, tools.values);
     offer.SetLine(line);
-    LineMoveGenerator(graph, values, line, rack, offer).Run(CentreSquare);
+    LineMoveGenerator(graph, tools.values, line, rack, tools.ceiling.TileLimit(), offer)
+        .Run(CentreSquare);
     observer.SetProgressPosition(maxLength);
     ShowBestScore(context);
     observer.ProcessPendingEvents();
@@ -48,42 +70,32 @@ void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const Fast
 struct AnchorJob {
     int ceiling = 0;      // of every play from the anchor
     int walkCeiling = 0;  // of the plays the walk finds; -1 when it finds none
-    int line = 0;         // index into the 30 lines: rows then columns
+    int line = 0;         // index into the lines below
     int anchor = 0;
     std::vector<BingoPlay> bingos;
 };
 
-// How the plays of a search are split between the anagram lookup and the walk.
+// The lines of the board that hold anchors, and their anchors, highest ceiling first.
 struct SearchPlan {
     std::vector<FastLine> lines;
-    std::vector<AnchorJob> jobs;  // highest ceiling first
-    int walkTileLimit = BoardSize;
+    std::vector<AnchorJob> jobs;
 };
 
-SearchPlan PlanSearch(const SearchContext& context, const WordGraph& graph, const FastRack& rack,
-                      const TileValues& values) {
+SearchPlan PlanSearch(const SearchContext& context, const WordGraph& graph,
+                      const SearchTools& tools, const BingoFinder* bingos) {
     SearchPlan plan;
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         for (int index = 0; index < BoardSize; ++index) {
-            plan.lines.push_back(BuildFastLine(context.board, graph, BoardLine{direction, index}));
+            FastLine line = BuildFastLine(context.board, graph, BoardLine{direction, index});
+            if (line.hasAnchor) plan.lines.push_back(line);
         }
     }
-    int tiles = rack.blanks;
-    for (const int count : rack.counts) tiles += count;
-    const AnagramIndex* anagrams = context.words.Anagrams();
-    const bool bingosApart = tiles == BingoTiles && anagrams != nullptr && anagrams->Usable();
-    if (bingosApart) plan.walkTileLimit = BingoTiles - 1;
-    const ScoreCeiling ceiling(rack, values, context.request.Mode, plan.walkTileLimit);
-    const AnagramIndex noAnagrams;
-    const BingoFinder bingos(context.words.data(), bingosApart ? *anagrams : noAnagrams, rack,
-                             values);
     for (int l = 0; l < static_cast<int>(plan.lines.size()); ++l) {
         const FastLine& line = plan.lines[l];
-        if (!line.hasAnchor) continue;
         for (int p = 0; p < BoardSize; ++p) {
             if (!line.squares[p].anchor) continue;
-            AnchorJob job{0, ceiling.AnchorCeiling(line, p), l, p, {}};
-            if (bingosApart) job.bingos = bingos.PlaysAt(line, p);
+            AnchorJob job{0, tools.ceiling.AnchorCeiling(line, p), l, p, {}};
+            if (bingos != nullptr) job.bingos = bingos->PlaysAt(line, p);
             job.ceiling = job.walkCeiling;
             for (const BingoPlay& play : job.bingos) {
                 job.ceiling = std::max(job.ceiling, play.Ceiling());
@@ -97,29 +109,40 @@ SearchPlan PlanSearch(const SearchContext& context, const WordGraph& graph, cons
 }
 
 // Searches the anchors best first and stops at the first whose ceiling cannot
-// enter the store: every later one has a lower ceiling still.
-void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack,
-                 const TileValues& values) {
+// enter the store: every later one has a lower ceiling still. With a rack of
+// seven tiles the plays of all seven come from the anagram lookup and the walk
+// looks for plays of at most six.
+void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
     SearchObserver& observer = context.observer;
     SearchRequest& request = context.request;
     observer.SetProgressRange(1, LineCount);
     observer.ShowWaitingCaption();
-    const SearchPlan plan = PlanSearch(context, graph, rack, values);
-    StoreOffer offer(context, graph, values);
-    if (getenv("TRACE")) printf("SEARCH\n");
+    int tiles = rack.blanks;
+    for (const int count : rack.counts)
+        tiles += count;
+    const AnagramIndex* anagrams = context.words.Anagrams();
+    const bool bingosApart = tiles == BingoTiles && anagrams != nullptr && anagrams->Usable();
+    const SearchTools tools(context, rack, bingosApart ? BingoTiles - 1 : BoardSize);
+    std::optional<BingoFinder> bingos;
+    if (bingosApart) bingos.emplace(context.words.data(), *anagrams, rack, tools.values);
+    const SearchPlan plan = PlanSearch(context, graph, tools, bingos ? &*bingos : nullptr);
+
+    StoreOffer offer(context, graph, tools.values);
     for (std::size_t i = 0; i < plan.jobs.size(); ++i) {
         const AnchorJob& job = plan.jobs[i];
         if (request.Store.WouldReject(job.ceiling, request.KeepCount)) break;
         const FastLine& line = plan.lines[job.line];
         offer.SetLine(line);
-        for (const BingoPlay& play : job.bingos) offer.Found(play.AsFound());
-        long before = g_steps;
-        if (job.walkCeiling >= 0 && !request.Store.WouldReject(job.walkCeiling, request.KeepCount)) {
-            LineMoveGenerator(graph, values, line, rack, offer, plan.walkTileLimit).Run(job.anchor);
+        for (const BingoPlay& play : job.bingos)
+            offer.Found(play.AsFound());
+        if (job.walkCeiling >= 0 &&
+            !request.Store.WouldReject(job.walkCeiling, request.KeepCount)) {
+            LineMoveGenerator(graph, tools.values, line, rack, tools.ceiling.TileLimit(), offer)
+                .Run(job.anchor);
         }
-        if (getenv("TRACE")) printf("anchor line %d pos %d ceiling %d walk %d bingos %zu admission %d size %zu steps %ld\n", job.line, job.anchor, job.ceiling, job.walkCeiling, job.bingos.size(), request.Store.AdmissionScore, request.Store.Size(), g_steps - before);
         if ((i + 1) % AnchorsBetweenEvents == 0) {
-            observer.SetProgressPosition(1 + static_cast<int>(i * (LineCount - 1) / plan.jobs.size()));
+            observer.SetProgressPosition(1 +
+                                         static_cast<int>(i * (LineCount - 1) / plan.jobs.size()));
             ShowBestScore(context);
             observer.ProcessPendingEvents();
             if (context.board.StopRequested) return;
@@ -135,11 +158,10 @@ void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack&
 void RunFastSearch(SearchContext& context, const WordGraph& graph) {
     context.request.Store.AdmissionScore = 0;
     const FastRack rack = RackOf(context.request);
-    const TileValues values = TileValuesOf(context.board);
     if (context.board.BoardLetterCount == 0) {
-        SearchEmptyBoard(context, graph, rack, values);
+        SearchEmptyBoard(context, graph, rack);
     } else {
-        SearchBoard(context, graph, rack, values);
+        SearchBoard(context, graph, rack);
     }
 }
 

@@ -55,7 +55,8 @@ std::uint32_t GraphBuilder::Register(const std::vector<Edge>& edges) {
     scratch_.clear();
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const Edge& e = edges[i];
-        scratch_.push_back(MakeGraphNode(e.tile, e.accepts, i + 1 == edges.size(), e.arc));
+        const std::uint32_t end = i + 1 == edges.size() ? BuiltEndBit : 0;
+        scratch_.push_back(MakeGraphNode(e.tile, e.accepts, e.arc) | end);
     }
     const std::size_t mask = table_.size() - 1;
     std::size_t slot = HashList(scratch_) & mask;
@@ -84,7 +85,7 @@ void GraphBuilder::GrowTable() {
         scratch_.clear();
         for (std::uint32_t i = start;; ++i) {
             scratch_.push_back(nodes_[i]);
-            if (nodes_[i] & WordGraph::EndBit) break;
+            if (nodes_[i] & BuiltEndBit) break;
         }
         std::size_t slot = HashList(scratch_) & mask;
         while (table_[slot] != 0)

@@ -1,8 +1,12 @@
-// Builds a minimal acyclic graph from strings given in ascending order, writing
-// it straight into the packed node array of WordGraph. Each state is a sibling
-// list; when a state can no longer change (the next string leaves its path) it
-// is looked up among the lists already written and shared when an equal one
+// Builds a minimal acyclic graph from strings given in ascending order, as
+// sibling lists of edges written back to back. Each state is a sibling list;
+// when a state can no longer change (the next string leaves its path) it is
+// looked up among the lists already written and shared when an equal one
 // exists, so equal futures are stored once.
+//
+// Edge layout (one uint32_t), the bits of WordGraph's nodes plus an end mark:
+//   bits 0..24 first edge of the child list (0: none), bit 25 last edge of its
+//   list, bit 26 accepts, bits 27..31 tile.
 #pragma once
 
 #include <array>
@@ -13,6 +17,8 @@
 #include "wordlist/WordGraph.h"
 
 namespace zelor {
+
+inline constexpr std::uint32_t BuiltEndBit = 1u << 25;
 
 class GraphBuilder {
   public:

@@ -17,7 +17,7 @@ namespace {
 //   u32      1 when the list is regular, u32 node count, u32 duplicate count
 //   nodes (u32 each), duplicates (16 tile bytes + u32 count each)
 //   u64      hash of every byte before it
-constexpr std::string_view Marker = "ZGRAPH01";
+constexpr std::string_view Marker = "ZGRAPH02";
 constexpr std::size_t HeaderBytes = 8 + 8 + 8 + 4 + 4 + 4;
 constexpr std::size_t DuplicateBytes = 16 + 4;
 constexpr std::uintmax_t MaxCacheBytes = std::uintmax_t{1} << 30;

@@ -4,9 +4,7 @@
 
 namespace zelor {
 
-WordGraph::WordGraph()
-    : nodes_{MakeGraphNode(SeparatorTile, false, true, 0),
-             MakeGraphNode(SeparatorTile, false, true, 0)} {}
+WordGraph::WordGraph() : nodes_{MakeGraphNode(SeparatorTile, false, 0), 0} {}
 
 WordGraph::WordGraph(std::vector<std::uint32_t> nodes, std::vector<Duplicate> duplicates,
                      bool regular)
@@ -47,11 +45,22 @@ std::size_t WordGraph::MemoryBytes() const {
 
 bool WordGraph::StructureIsSound() const {
     const std::size_t size = nodes_.size();
-    // Every scan along a sibling list moves forward until an end node, so a
-    // closed last node keeps all of them inside the array.
-    if (size < 2 || size > ArcMask || !IsEnd(0) || !IsEnd(1) || !IsEnd(size - 1)) return false;
+    if (size < 2 || size > ArcMask) return false;
+    // Cut the array into lists, checking each node against its header.
+    std::vector<bool> header(size, false);
+    for (std::size_t at = 2; at < size;) {
+        const std::uint32_t tiles = nodes_[at];
+        if (tiles == 0 || (tiles & ~TileBits) != 0) return false;
+        header[at] = true;
+        std::uint32_t rest = tiles;
+        for (++at; rest != 0; ++at, rest &= rest - 1) {
+            if (at >= size || TileOf(static_cast<std::uint32_t>(at)) != std::countr_zero(rest)) {
+                return false;
+            }
+        }
+    }
     for (std::uint32_t i = 0; i < size; ++i) {
-        if (Arc(i) >= size || TileOf(i) >= TileCount) return false;
+        if (!header[i] && Arc(i) != 0 && (Arc(i) >= size || !header[Arc(i)])) return false;
     }
     for (std::size_t i = 0; i < duplicates_.size(); ++i) {
         const Duplicate& entry = duplicates_[i];

@@ -1,19 +1,23 @@
-// The word graph of a loaded list: one packed array of 32-bit nodes that holds
+// The word graph of a loaded list: one packed array of 32-bit words that holds
 // both a forward word graph (words read left to right) and a two-way graph for
 // move generation (read leftwards from any letter of a word, then a separator,
 // then rightwards). Identical sibling lists are stored once, so both parts are
 // minimal.
 //
-// Node layout (one uint32_t):
-//   bits  0..24  index of the first node of the child list (0: no children)
-//   bit  25      last node of its sibling list
-//   bit  26      the path ending with this node spells a whole word
-//   bits 27..31  tile: 0 = separator, 1..26 = letters A..Z
-// Node 0 points at the forward root list, node 1 at the two-way root list.
-// Sibling lists are sorted by tile, so a separator always comes first.
+// The array is a sequence of sibling lists, each a header followed by its nodes
+// in ascending tile order:
+//   header: bit t (0..26) set when the list holds tile t (0 = separator,
+//           1..26 = letters A..Z); the node of tile t is then at
+//           header + 1 + the number of lower bits set
+//   node:   bits  0..24  index of the header of its child list (0: none)
+//           bit  26      the path ending with this node spells a whole word
+//           bits 27..31  tile
+// Words 0 and 1 are nodes whose child lists are the forward and the two-way
+// roots. Lists are laid out in the order a depth-first walk first meets them.
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -32,9 +36,9 @@ using TileWord = std::array<Tile, 16>;
 class WordGraph {
   public:
     static constexpr std::uint32_t ArcMask = (1u << 25) - 1;
-    static constexpr std::uint32_t EndBit = 1u << 25;
     static constexpr std::uint32_t AcceptBit = 1u << 26;
     static constexpr int TileShift = 27;
+    static constexpr std::uint32_t TileBits = (1u << TileCount) - 1;
 
     // A word held more than once by the list, with its count.
     struct Duplicate {
@@ -60,17 +64,28 @@ class WordGraph {
     std::uint32_t TwoWayRoot() const { return Arc(1); }
 
     std::uint32_t Arc(std::uint32_t node) const { return nodes_[node] & ArcMask; }
-    bool IsEnd(std::uint32_t node) const { return (nodes_[node] & EndBit) != 0; }
     bool Accepts(std::uint32_t node) const { return (nodes_[node] & AcceptBit) != 0; }
     Tile TileOf(std::uint32_t node) const { return static_cast<Tile>(nodes_[node] >> TileShift); }
 
-    // The node of `tile` in the sibling list starting at `list`, or 0.
-    std::uint32_t Seek(std::uint32_t list, Tile tile) const {
-        if (list == 0) return 0;
-        for (std::uint32_t i = list;; ++i) {
-            const Tile t = TileOf(i);
-            if (t == tile) return i;
-            if (t > tile || IsEnd(i)) return 0;
+    // The tiles of the list at `list` as bits (bit t for tile t); 0 for no list.
+    std::uint32_t Tiles(std::uint32_t list) const { return list == 0 ? 0 : nodes_[list]; }
+    // The node of tile t in the list, which must hold it.
+    std::uint32_t Child(std::uint32_t list, Tile t) const {
+        return list + 1 + static_cast<std::uint32_t>(std::popcount(nodes_[list] & ((1u << t) - 1)));
+    }
+    // The node of tile t in the list, or 0 when the list does not hold it.
+    std::uint32_t Seek(std::uint32_t list, Tile t) const {
+        return ((Tiles(list) >> t) & 1u) != 0 ? Child(list, t) : 0;
+    }
+
+    // Calls visit(tile, node) for each tile of the list whose bit is set in
+    // `wanted`, in ascending tile order.
+    template <typename Visit>
+    void ForEachChild(std::uint32_t list, std::uint32_t wanted, Visit&& visit) const {
+        const std::uint32_t tiles = Tiles(list);
+        for (std::uint32_t rest = tiles & wanted; rest != 0; rest &= rest - 1) {
+            const auto tile = static_cast<Tile>(std::countr_zero(rest));
+            visit(tile, Child(list, tile));
         }
     }
 
@@ -87,9 +102,10 @@ class WordGraph {
     const std::vector<Duplicate>& Duplicates() const { return duplicates_; }
     std::size_t MemoryBytes() const;
 
-    // Checks what a reader must trust: every child index inside the array, every
-    // sibling list closed by an end node inside the array, tiles in range and
-    // duplicates sorted. A graph read from a file is used only when this holds.
+    // Checks what a reader must trust: the array cut into whole lists, each
+    // header's bits matching the tiles of its nodes in ascending order, every
+    // child index a header, and duplicates sorted. A graph read from a file is
+    // used only when this holds.
     bool StructureIsSound() const;
 
   private:
@@ -99,9 +115,9 @@ class WordGraph {
 };
 
 // Builds a node from its parts.
-constexpr std::uint32_t MakeGraphNode(Tile tile, bool accepts, bool isEnd, std::uint32_t arc) {
+constexpr std::uint32_t MakeGraphNode(Tile tile, bool accepts, std::uint32_t arc) {
     return (static_cast<std::uint32_t>(tile) << WordGraph::TileShift) |
-           (accepts ? WordGraph::AcceptBit : 0u) | (isEnd ? WordGraph::EndBit : 0u) | arc;
+           (accepts ? WordGraph::AcceptBit : 0u) | arc;
 }
 
 }  // namespace zelor

@@ -4,8 +4,10 @@
 // that prefix (what may follow a prefix is exactly what the forward graph
 // holds after it).
 #include <algorithm>
+#include <bit>
 
 #include "wordlist/GraphBuilder.h"
+#include "wordlist/ListSections.h"
 #include "wordlist/WordGraph.h"
 
 namespace zelor {
@@ -71,23 +73,16 @@ bool ReadEntry(const std::uint8_t* entry, int length, TileWord& word) {
 // section table does not cut the data into whole entries.
 bool CollectWords(std::span<const std::uint8_t> data, std::span<const std::int32_t> sectionEnds,
                   std::vector<PackedTiles>& words) {
-    if (sectionEnds.size() < 14) return data.empty();
-    std::int64_t start = 0;
-    for (int length = 2; length <= 15; ++length) {
-        const std::int64_t end = sectionEnds[length - 2];
-        const std::int64_t entrySize = 2 * length;
-        if (end < start || end > static_cast<std::int64_t>(data.size()) ||
-            (end - start) % entrySize != 0) {
-            return false;
-        }
+    if (sectionEnds.empty()) return data.empty();  // never loaded
+    const auto sections = ListSections(data, sectionEnds);
+    if (!sections) return false;
+    for (const ListSection& section : *sections) {
         TileWord word{};
-        for (std::int64_t at = start; at < end; at += entrySize) {
-            if (!ReadEntry(data.data() + at, length, word)) return false;
-            words.push_back(Pack(std::span<const Tile>(word.data(), length)));
+        for (std::int32_t at = section.start; at < section.end; at += 2 * section.length) {
+            if (!ReadEntry(data.data() + at, section.length, word)) return false;
+            words.push_back(Pack(std::span<const Tile>(word.data(), section.length)));
         }
-        start = end;
     }
-    if (start != static_cast<std::int64_t>(data.size())) return false;
     std::sort(words.begin(), words.end());
     return true;
 }
@@ -113,6 +108,23 @@ std::vector<WordGraph::Duplicate> SplitDuplicates(std::vector<PackedTiles>& word
     return duplicates;
 }
 
+// Reading the builder's edge lists (see GraphBuilder.h).
+bool IsLastEdge(const std::vector<std::uint32_t>& edges, std::uint32_t i) {
+    return (edges[i] & BuiltEndBit) != 0;
+}
+
+std::uint32_t ChildList(const std::vector<std::uint32_t>& edges, std::uint32_t i) {
+    return edges[i] & WordGraph::ArcMask;
+}
+
+std::uint32_t SeekEdge(const std::vector<std::uint32_t>& edges, std::uint32_t list, Tile tile) {
+    for (std::uint32_t i = list; list != 0; ++i) {
+        if ((edges[i] >> WordGraph::TileShift) == tile) return i;
+        if (IsLastEdge(edges, i)) break;
+    }
+    return 0;
+}
+
 // A prefix of some word, read backwards, with what its forward node says.
 struct ReversedPrefix {
     PackedTiles reversed;
@@ -120,10 +132,9 @@ struct ReversedPrefix {
     bool isWord = false;
 };
 
-std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& nodes,
+std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& edges,
                                              std::uint32_t forwardRoot,
                                              const std::vector<PackedTiles>& words) {
-    const WordGraph view(nodes, {}, true);  // read-only look at the forward part
     std::vector<ReversedPrefix> prefixes;
     prefixes.reserve(words.size() * 3);
     TileWord previous{};
@@ -137,13 +148,13 @@ std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& n
         }
         std::uint32_t list = forwardRoot;
         for (int i = 0; i < length; ++i) {
-            const std::uint32_t node = view.Seek(list, word[i]);
-            list = view.Arc(node);
+            const std::uint32_t edge = SeekEdge(edges, list, word[i]);
+            list = ChildList(edges, edge);
             if (i < common) continue;  // prefix already met in an earlier word
             TileWord reversed{};
             std::reverse_copy(word.begin(), word.begin() + i + 1, reversed.begin());
             prefixes.push_back(ReversedPrefix{Pack(std::span<const Tile>(reversed.data(), i + 1)),
-                                              list, view.Accepts(node)});
+                                              list, (edges[edge] & WordGraph::AcceptBit) != 0});
         }
         previous = word;
         previousLength = length;
@@ -154,35 +165,80 @@ std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& n
     return prefixes;
 }
 
+// The builder's edge lists in WordGraph's layout: each list gets a header of
+// its tiles, and the lists are laid out in the order a depth-first walk from
+// the two-way root, then the forward root, first meets them, so that a list's
+// first child list follows it closely, as move generation and lookups read them.
+std::vector<std::uint32_t> HeadedLayout(const std::vector<std::uint32_t>& edges) {
+    std::vector<std::uint32_t> header(edges.size(), 0);  // edge list start -> its header
+    std::vector<std::uint32_t> nodes{edges[0] & ~BuiltEndBit, edges[1] & ~BuiltEndBit};
+    nodes.reserve(edges.size() * 3 / 2);
+    std::vector<std::uint32_t> stack;  // per list being walked: its next edge, 0 when done
+    auto place = [&](std::uint32_t list) {
+        const auto at = static_cast<std::uint32_t>(nodes.size());
+        header[list] = at;
+        nodes.push_back(0);
+        for (std::uint32_t i = list;; ++i) {
+            nodes[at] |= 1u << (edges[i] >> WordGraph::TileShift);
+            nodes.push_back(edges[i] & ~BuiltEndBit);
+            if (IsLastEdge(edges, i)) break;
+        }
+        stack.push_back(list);
+    };
+    for (const std::uint32_t root : {ChildList(edges, 1), ChildList(edges, 0)}) {
+        if (root != 0 && header[root] == 0) place(root);
+        while (!stack.empty()) {
+            const std::uint32_t edge = stack.back();
+            if (edge == 0) {
+                stack.pop_back();
+                continue;
+            }
+            stack.back() = IsLastEdge(edges, edge) ? 0 : edge + 1;
+            const std::uint32_t child = ChildList(edges, edge);
+            if (child != 0 && header[child] == 0) place(child);
+        }
+    }
+    // Child indexes from edge lists to headers, list by list.
+    auto relink = [&](std::uint32_t& node) {
+        const std::uint32_t arc = node & WordGraph::ArcMask;
+        node = (node & ~WordGraph::ArcMask) | header[arc];
+    };
+    relink(nodes[0]);
+    relink(nodes[1]);
+    for (std::size_t at = 2; at < nodes.size();) {
+        const int count = std::popcount(nodes[at]);
+        for (int k = 1; k <= count; ++k)
+            relink(nodes[at + k]);
+        at += 1 + count;
+    }
+    return nodes;
+}
+
 }  // namespace
 
 WordGraph WordGraph::Build(std::span<const std::uint8_t> data,
                            std::span<const std::int32_t> sectionEnds) {
     std::vector<PackedTiles> words;
-    if (!CollectWords(data, sectionEnds, words)) {
-        const std::uint32_t noChildren = MakeGraphNode(SeparatorTile, false, true, 0);
-        return WordGraph({noChildren, noChildren}, {}, false);
-    }
+    if (!CollectWords(data, sectionEnds, words)) return WordGraph({0, 0}, {}, false);
     std::vector<Duplicate> duplicates = SplitDuplicates(words);
 
-    std::vector<std::uint32_t> nodes{0, 0};  // the two root pointers, set below
-    GraphBuilder builder(nodes);
+    std::vector<std::uint32_t> edges{0, 0};  // the two root pointers, set below
+    GraphBuilder builder(edges);
     TileWord tiles{};
     for (const PackedTiles& packed : words) {
         const int length = Unpack(packed, tiles);
         builder.Add(std::span<const Tile>(tiles.data(), length), true, 0);
     }
     const std::uint32_t forwardRoot = builder.Finish();
-    nodes[0] = MakeGraphNode(SeparatorTile, false, true, forwardRoot);
+    edges[0] = MakeGraphNode(SeparatorTile, false, forwardRoot);
 
-    for (const ReversedPrefix& prefix : ReversedPrefixes(nodes, forwardRoot, words)) {
+    for (const ReversedPrefix& prefix : ReversedPrefixes(edges, forwardRoot, words)) {
         const int length = Unpack(prefix.reversed, tiles);
         builder.Add(std::span<const Tile>(tiles.data(), length), prefix.isWord,
                     prefix.continuation);
     }
-    nodes[1] = MakeGraphNode(SeparatorTile, false, true, builder.Finish());
-    nodes.shrink_to_fit();
-    return WordGraph(std::move(nodes), std::move(duplicates), true);
+    edges[1] = MakeGraphNode(SeparatorTile, false, builder.Finish());
+    return WordGraph(HeadedLayout(edges), std::move(duplicates), true);
 }
 
 }  // namespace zelor

@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "wordlist/AnagramIndex.h"
 #include "wordlist/FileBytes.h"
 #include "wordlist/GraphCache.h"
 #include "wordlist/LetterCodes.h"
@@ -116,9 +117,11 @@ bool WordList::LoadWordListFrom(const std::filesystem::path& file) {
     bytes.erase(bytes.begin(), bytes.begin() + HeaderSize);
     if (!DecodeStoredBytes(bytes)) return false;
     std::shared_ptr<const WordGraph> graph = LoadOrBuildGraph(file, bytes, *ends);
+    auto anagrams = std::make_shared<const AnagramIndex>(AnagramIndex::Build(bytes, *ends));
     data_.swap(bytes);
     sectionEnds_.swap(*ends);
     graph_ = std::move(graph);
+    anagrams_ = std::move(anagrams);
     return true;
 }
 
@@ -139,7 +142,12 @@ std::int32_t WordList::SectionEnd(int L) const {
 
 void WordList::EmptyData() {
     std::vector<std::uint8_t>().swap(data_);
+    DropIndexes();
+}
+
+void WordList::DropIndexes() {
     graph_.reset();
+    anagrams_.reset();
 }
 
 void WordList::Clear() {

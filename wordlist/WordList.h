@@ -17,6 +17,7 @@
 
 namespace zelor {
 
+class AnagramIndex;
 class WordGraph;
 
 enum class WordListIndex : std::uint8_t {
@@ -75,7 +76,7 @@ class WordList {
     // The word-list data as the compiler's work buffer (the graph no longer
     // describes it and is dropped).
     std::vector<std::uint8_t>& workBuffer() {
-        graph_.reset();
+        DropIndexes();
         return data_;
     }
 
@@ -83,6 +84,8 @@ class WordList {
     // from its cache file beside the list when that matches); null when the
     // data was emptied or handed out as the compiler's buffer.
     const WordGraph* Graph() const { return graph_.get(); }
+    // The anagram lookup of the loaded data, made and dropped with the graph.
+    const AnagramIndex* Anagrams() const { return anagrams_.get(); }
 
     // Linear scan of one section: compares the n bytes of the data at cursor with
     // the first n bytes of pattern, stepping by step while cursor < end. Returns
@@ -115,7 +118,11 @@ class WordList {
     std::filesystem::path installFolder_;
     std::vector<std::uint8_t> data_;
     std::vector<std::int32_t> sectionEnds_;
-    std::shared_ptr<const WordGraph> graph_;  // shared by copies: never changed
+    void DropIndexes();
+
+    // Search indexes of the data, shared by copies: never changed.
+    std::shared_ptr<const WordGraph> graph_;
+    std::shared_ptr<const AnagramIndex> anagrams_;
 };
 
 }  // namespace zelor

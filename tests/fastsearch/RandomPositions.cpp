@@ -71,7 +71,8 @@ std::string PositionMaker::RandomRack(int tiles, int blanks) {
 }
 
 SearchCase PositionMaker::RandomCase() {
-    const int tiles = Uniform(1, 15);
+    // Seven tiles, the usual rack, a third of the time.
+    const int tiles = Uniform(0, 2) == 0 ? 7 : Uniform(1, 15);
     const int blanks = Uniform(0, std::min(2, tiles - 1));
     SearchCase search;
     search.rack = RandomRack(tiles, blanks);

@@ -39,8 +39,8 @@ class PositionMaker {
     // frequencies of a usual tile bag.
     std::string RandomRack(int tiles, int blanks);
 
-    // A rack of 1..15 tiles with 0..2 blanks (at least one letter), a random
-    // 7/8 box and one of the keep counts the settings offer.
+    // A rack of 1..15 tiles (7 a third of the time) with 0..2 blanks (at least
+    // one letter), a random 7/8 box and one of the keep counts the settings offer.
     SearchCase RandomCase();
 
     int Uniform(int low, int high) {
