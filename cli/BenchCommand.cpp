@@ -42,7 +42,7 @@ struct BenchArguments {
     std::string list;
     std::string values = "sowpods";
     std::string positions;
-    std::string engine = "reference";
+    std::string engine = "fast";
 };
 
 struct BenchSearch {
@@ -231,7 +231,7 @@ void AddBenchCommand(CLI::App& app, int& exitCode) {
     AddLetterTableOption(*command, arguments->values);
     command->add_option("--positions", arguments->positions,
                         "folder of NAME.board and NAME.rack files (default: the built-in set)");
-    command->add_option("--engine", arguments->engine, "reference or fast (default reference)")
+    command->add_option("--engine", arguments->engine, "fast (default) or reference")
         ->check(CLI::IsMember({"reference", "fast"}));
     command->callback([arguments, &exitCode] { exitCode = RunBench(*arguments); });
 }

@@ -35,6 +35,7 @@ struct SolveArguments {
     int keep = 30;
     bool sevenOfEight = false;
     std::string language = "en";
+    std::string engine = "fast";
     std::string rack;
 };
 
@@ -74,6 +75,7 @@ int RunSolve(const SolveArguments& arguments) {
     if (!arguments.board.empty() && !ReadBoardFile(arguments.board, board)) return ExitFailure;
     SearchRequest request;
     request.KeepCount = arguments.keep;
+    request.Engine = arguments.engine == "reference" ? SearchEngine::Reference : SearchEngine::Fast;
     PrintingObserver observer(languageFlag);
     SearchContext context{*words, board, request, observer};
     RunSearch(context, AsTyped(arguments.rack), arguments.sevenOfEight);
@@ -94,6 +96,11 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
                       "best seven-letter word among eight tiles (racks of at most 8 tiles)");
     command->add_option("--lang", arguments->language, "language of the messages: fr or en")
         ->check(CLI::IsMember({"fr", "en"}));
+    command
+        ->add_option("--engine", arguments->engine,
+                     "fast (the default) or reference: the word-graph search or the plain "
+                     "scans of the list, which list the same lines")
+        ->check(CLI::IsMember({"reference", "fast"}));
     command->add_option("RACK", arguments->rack, "the rack: A-Z and '?' for a blank")->required();
     command->callback([arguments, &exitCode] { exitCode = RunSolve(*arguments); });
 }

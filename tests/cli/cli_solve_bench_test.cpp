@@ -122,17 +122,17 @@ TEST_F(SolveTest, BenchRunsAFolderOfPositions) {
         "one blank: 1 searches, median [0-9]+ us per search\n"
         "15 tiles: 1 searches, median [0-9]+ us per search\n"
         "bench: 3 searches, checksum ([0-9a-f]{16}), median [0-9]+ us per search, engine "
-        "reference\n");
+        "fast\n");
     std::smatch match;
     ASSERT_TRUE(std::regex_match(first.out, match, format)) << first.out;
-    const auto second = RunCli(arguments);
-    EXPECT_NE(second.out.find("checksum " + match[1].str()), std::string::npos);
+    std::vector<std::string> reference = arguments;
+    reference.insert(reference.end(), {"--engine", "reference"});
+    const auto second = RunCli(reference);
+    EXPECT_NE(second.out.find("checksum " + match[1].str() + ", median "), std::string::npos);
+    EXPECT_NE(second.out.find(", engine reference\n"), std::string::npos);
 
     WriteText(positions / "cat.rack", "???\n");
     EXPECT_EQ(RunCli(arguments).status, 2);
-    const auto fast = RunCli({"bench", "--list", list, "--engine", "fast"});
-    EXPECT_EQ(fast.status, 2);
-    EXPECT_EQ(fast.err, "zelor-cli: the fast engine is not available in this build\n");
 }
 
 TEST_F(SolveTest, HelpDescribesSolveAndBench) {
