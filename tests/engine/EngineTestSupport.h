@@ -62,6 +62,7 @@ struct SearchFixture {
                   LetterTable table = LetterTable::Ods)
         : words(MakeWordList(wordList)), board(MakeBoard(rows, table)) {
         request.KeepCount = 50;
+        request.Engine = SearchEngine::Reference;  // these tests describe the reference searches
     }
 
     // Runs the search request and returns the lines listed, best first.
