@@ -1,5 +1,7 @@
 #include "engine/FastBingos.h"
 
+#include <algorithm>
+
 #include "engine/SearchRequest.h"
 
 namespace zelor {
@@ -61,27 +63,43 @@ std::vector<BingoPlay> BingoFinder::PlaysAt(const FastLine& line, int anchor) co
     return plays;
 }
 
+const std::vector<const std::uint8_t*>& BingoFinder::WordsWith(const LetterCounts& boardLetters,
+                                                               int length) const {
+    std::uint64_t key = static_cast<std::uint64_t>(length);
+    for (Tile t = 1; t < TileCount; ++t) {
+        for (int i = 0; i < boardLetters[t]; ++i)
+            key = (key << 5) | t;
+    }
+    for (const auto& [found, words] : words_) {
+        if (found == key) return words;
+    }
+    LetterCounts letters = boardLetters;
+    for (Tile t = 1; t < TileCount; ++t)
+        letters[t] += static_cast<std::uint8_t>(rack_.counts[t]);
+    std::vector<const std::uint8_t*> words;
+    anagrams_.ForEachWord(data_, letters, rack_.blanks,
+                          [&](const std::uint8_t* word) { words.push_back(word); });
+    words_.emplace_back(key, std::move(words));
+    return words_.back().second;
+}
+
 void BingoFinder::TryRange(const FastLine& line, int left, int right,
                            std::vector<BingoPlay>& plays) const {
-    LetterCounts letters{};
-    for (Tile t = 1; t < TileCount; ++t)
-        letters[t] = static_cast<std::uint8_t>(rack_.counts[t]);
+    LetterCounts boardLetters{};
     for (int p = left; p <= right; ++p) {
-        if (line.squares[p].letter != 0) ++letters[line.squares[p].letter];
+        if (line.squares[p].letter != 0) ++boardLetters[line.squares[p].letter];
     }
     const int length = right - left + 1;
-    anagrams_.ForEachWord(data_, letters, rack_.blanks, [&](const std::uint8_t* word) {
+    for (const std::uint8_t* word : WordsWith(boardLetters, length)) {
         BingoPlay play;
-        if (!Fit(line, left, word, length, play)) return;
+        if (!Fit(line, left, word, length, play)) continue;
         // A word the list holds more than once is offered as often when its
         // play is found; here it is found once per entry, so keep one.
-        for (const BingoPlay& other : plays) {
-            if (other.left == play.left && other.right == play.right && other.word == play.word) {
-                return;
-            }
-        }
-        plays.push_back(play);
-    });
+        const bool known = std::any_of(plays.begin(), plays.end(), [&](const BingoPlay& other) {
+            return other.left == play.left && other.right == play.right && other.word == play.word;
+        });
+        if (!known) plays.push_back(play);
+    }
 }
 
 bool BingoFinder::Fit(const FastLine& line, int left, const std::uint8_t* word, int length,

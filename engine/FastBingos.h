@@ -42,6 +42,10 @@ class BingoFinder {
     std::vector<BingoPlay> PlaysAt(const FastLine& line, int anchor) const;
 
   private:
+    // The words of the rack's tiles and these board letters (from the list,
+    // once per multiset and search).
+    const std::vector<const std::uint8_t*>& WordsWith(const LetterCounts& boardLetters,
+                                                      int length) const;
     void TryRange(const FastLine& line, int left, int right, std::vector<BingoPlay>& plays) const;
     bool Fit(const FastLine& line, int left, const std::uint8_t* word, int length,
              BingoPlay& play) const;
@@ -50,6 +54,8 @@ class BingoFinder {
     const AnagramIndex& anagrams_;
     const FastRack& rack_;
     const TileValues& values_;
+    // Words found so far, by the board letters they hold (packed sorted tiles).
+    mutable std::vector<std::pair<std::uint64_t, std::vector<const std::uint8_t*>>> words_;
 };
 
 }  // namespace zelor

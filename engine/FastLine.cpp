@@ -45,30 +45,25 @@ CrossLetters CrossLettersAt(const BoardState& board, BoardLine across, int posit
 // The letters x for which before + x + after is a word of the list.
 TileSet ValidCrossTiles(const WordGraph& graph, const CrossLetters& cross) {
     TileSet valid = 0;
-    std::uint32_t last = 0;
-    if (cross.beforeCount == 0) {
-        // Read the letters after backwards in the two-way graph: the next
-        // letter is then the first letter of the word.
+    const std::span<const Tile> before(cross.before.data(), cross.beforeCount);
+    const std::span<const Tile> after(cross.after.data(), cross.afterCount);
+    if (before.empty()) {
+        // Read the letters after backwards in the two-way graph: a next letter
+        // that ends a word there is the first letter of a word.
         std::array<Tile, BoardSize> reversed{};
-        std::reverse_copy(cross.after.begin(), cross.after.begin() + cross.afterCount,
-                          reversed.begin());
-        const std::uint32_t list = graph.Walk(
-            graph.TwoWayRoot(), std::span<const Tile>(reversed.data(), cross.afterCount), last);
-        graph.ForEachChild(list, AllTiles, [&](Tile t, std::uint32_t node) {
-            if (graph.Accepts(node)) valid |= 1u << t;
+        std::reverse_copy(after.begin(), after.end(), reversed.begin());
+        const std::uint32_t node = graph.Walk(WordGraph::TwoWayRoot(),
+                                              std::span<const Tile>(reversed.data(), after.size()));
+        graph.ForEachChild(node, AllTiles, [&](Tile t, std::uint32_t child) {
+            if (graph.Accepts(child)) valid |= 1u << t;
         });
         return valid;
     }
-    const std::uint32_t list = graph.Walk(
-        graph.ForwardRoot(), std::span<const Tile>(cross.before.data(), cross.beforeCount), last);
-    const std::span<const Tile> after(cross.after.data(), cross.afterCount);
-    graph.ForEachChild(list, AllTiles, [&](Tile t, std::uint32_t node) {
-        bool word = graph.Accepts(node);
-        if (!after.empty()) {
-            graph.Walk(graph.Arc(node), after, last);
-            word = last != 0 && graph.Accepts(last);
-        }
-        if (word) valid |= 1u << t;
+    const std::uint32_t node = graph.Walk(WordGraph::ForwardRoot(), before);
+    if (node == 0) return 0;
+    graph.ForEachChild(node, AllTiles, [&](Tile t, std::uint32_t child) {
+        const std::uint32_t last = graph.Walk(child, after);
+        if (last != 0 && graph.Accepts(last)) valid |= 1u << t;
     });
     return valid;
 }

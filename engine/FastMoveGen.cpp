@@ -27,15 +27,14 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& v
 void LineMoveGenerator::Run(int anchor) {
     if (tilesLeft_ == 0) return;
     anchor_ = anchor;
-    GoLeft(anchor, graph_.TwoWayRoot(), Partial{});
+    GoLeft(anchor, WordGraph::TwoWayRoot(), Partial{});
 }
 
 template <typename Next>
-void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& partial, Next next) {
-    if (list == 0) return;
+void LineMoveGenerator::Step(int position, std::uint32_t from, const Partial& partial, Next next) {
     const FastSquare& square = line_.squares[position];
     if (square.letter != 0) {
-        const std::uint32_t node = graph_.Seek(list, square.letter);
+        const std::uint32_t node = graph_.Seek(from, square.letter);
         if (node == 0) return;
         Partial on = partial;
         on.letterSum += square.points;
@@ -43,7 +42,7 @@ void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& pa
         return;
     }
     const TileSet possible = square.allowed & (blanks_ > 0 ? AllTiles : rackTiles_);
-    graph_.ForEachChild(list, possible, [&](Tile t, std::uint32_t node) {
+    graph_.ForEachChild(from, possible, [&](Tile t, std::uint32_t node) {
         const bool useBlank = counts_[t] == 0;
         if (useBlank) {
             --blanks_;
@@ -72,8 +71,8 @@ void LineMoveGenerator::Step(int position, std::uint32_t list, const Partial& pa
     word_[position] = 0;
 }
 
-void LineMoveGenerator::GoLeft(int position, std::uint32_t list, Partial partial) {
-    Step(position, list, partial,
+void LineMoveGenerator::GoLeft(int position, std::uint32_t from, Partial partial) {
+    Step(position, from, partial,
          [&](std::uint32_t node, const Partial& on) { AfterLeft(position, node, on); });
 }
 
@@ -82,26 +81,26 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Partial part
     if (openBefore) {
         const bool openAfter = anchor_ + 1 == BoardSize || line_.squares[anchor_ + 1].letter == 0;
         if (graph_.Accepts(node) && openAfter) Report(position, anchor_, partial);
-        const std::uint32_t separator = graph_.Seek(graph_.Arc(node), SeparatorTile);
+        const std::uint32_t separator = graph_.Seek(node, SeparatorTile);
         if (separator != 0 && MayGoRight(anchor_)) {
-            GoRight(anchor_ + 1, graph_.Arc(separator), position, partial);
+            GoRight(anchor_ + 1, separator, position, partial);
         }
     }
     if (position == 0) return;
     if (line_.squares[position - 1].letter != 0 || tilesLeft_ > 0) {
-        GoLeft(position - 1, graph_.Arc(node), partial);
+        GoLeft(position - 1, node, partial);
     }
 }
 
-void LineMoveGenerator::GoRight(int position, std::uint32_t list, int left, Partial partial) {
-    Step(position, list, partial,
+void LineMoveGenerator::GoRight(int position, std::uint32_t from, int left, Partial partial) {
+    Step(position, from, partial,
          [&](std::uint32_t node, const Partial& on) { AfterRight(position, node, left, on); });
 }
 
 void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Partial partial) {
     const bool openAfter = position + 1 == BoardSize || line_.squares[position + 1].letter == 0;
     if (openAfter && graph_.Accepts(node)) Report(left, position, partial);
-    if (MayGoRight(position)) GoRight(position + 1, graph_.Arc(node), left, partial);
+    if (MayGoRight(position)) GoRight(position + 1, node, left, partial);
 }
 
 bool LineMoveGenerator::MayGoRight(int position) const {

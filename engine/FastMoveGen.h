@@ -59,18 +59,19 @@ class LineMoveGenerator {
         int tiles = 0;
     };
 
-    void GoLeft(int position, std::uint32_t list, Partial partial);
+    void GoLeft(int position, std::uint32_t from, Partial partial);
     void AfterLeft(int position, std::uint32_t node, Partial partial);
-    void GoRight(int position, std::uint32_t list, int left, Partial partial);
+    void GoRight(int position, std::uint32_t from, int left, Partial partial);
     void AfterRight(int position, std::uint32_t node, int left, Partial partial);
     // Whether the word may go on past `position` to the right: onto a board
     // tile, or onto an empty square that is no anchor (a tile on an anchor
     // there would make that anchor the play's rightmost one).
     bool MayGoRight(int position) const;
     // Reads the board tile on `position`, or lays each possible rack tile there,
-    // and calls next(node, partial) for each way through.
+    // going from graph node `from` to its child of that tile, and calls
+    // next(child, partial) for each way through.
     template <typename Next>
-    void Step(int position, std::uint32_t list, const Partial& partial, Next next);
+    void Step(int position, std::uint32_t from, const Partial& partial, Next next);
     void Report(int left, int right, const Partial& partial);
 
     const WordGraph& graph_;

@@ -65,20 +65,25 @@ void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const Fast
     observer.ProcessPendingEvents();
 }
 
-// An anchor to search from: the plays of all seven tiles found there by
-// anagram lookup, and the ceiling of the plays left to the graph walk.
-struct AnchorJob {
-    int ceiling = 0;      // of every play from the anchor
-    int walkCeiling = 0;  // of the plays the walk finds; -1 when it finds none
-    int line = 0;         // index into the lines below
+// An anchor to walk from, with the ceiling of the plays the walk finds there.
+struct WalkJob {
+    int ceiling = 0;
+    int line = 0;  // index into the plan's lines
     int anchor = 0;
-    std::vector<BingoPlay> bingos;
 };
 
-// The lines of the board that hold anchors, and their anchors, highest ceiling first.
+// A play of all seven tiles, found by anagram lookup on one of the plan's lines.
+struct LinePlay {
+    int line = 0;
+    BingoPlay play;
+};
+
+// The lines of the board that hold anchors, the walks to make from their
+// anchors (highest ceiling first) and the plays of all seven tiles.
 struct SearchPlan {
     std::vector<FastLine> lines;
-    std::vector<AnchorJob> jobs;
+    std::vector<WalkJob> walks;
+    std::vector<LinePlay> bingos;
 };
 
 SearchPlan PlanSearch(const SearchContext& context, const WordGraph& graph,
@@ -94,24 +99,23 @@ SearchPlan PlanSearch(const SearchContext& context, const WordGraph& graph,
         const FastLine& line = plan.lines[l];
         for (int p = 0; p < BoardSize; ++p) {
             if (!line.squares[p].anchor) continue;
-            AnchorJob job{0, tools.ceiling.AnchorCeiling(line, p), l, p, {}};
-            if (bingos != nullptr) job.bingos = bingos->PlaysAt(line, p);
-            job.ceiling = job.walkCeiling;
-            for (const BingoPlay& play : job.bingos) {
-                job.ceiling = std::max(job.ceiling, play.Ceiling());
-            }
-            if (job.ceiling >= 0) plan.jobs.push_back(std::move(job));
+            const int ceiling = tools.ceiling.AnchorCeiling(line, p);
+            if (ceiling >= 0) plan.walks.push_back(WalkJob{ceiling, l, p});
+            if (bingos == nullptr) continue;
+            for (const BingoPlay& play : bingos->PlaysAt(line, p))
+                plan.bingos.push_back({l, play});
         }
     }
-    std::stable_sort(plan.jobs.begin(), plan.jobs.end(),
-                     [](const AnchorJob& a, const AnchorJob& b) { return a.ceiling > b.ceiling; });
+    std::stable_sort(plan.walks.begin(), plan.walks.end(),
+                     [](const WalkJob& a, const WalkJob& b) { return a.ceiling > b.ceiling; });
     return plan;
 }
 
-// Searches the anchors best first and stops at the first whose ceiling cannot
-// enter the store: every later one has a lower ceiling still. With a rack of
-// seven tiles the plays of all seven come from the anagram lookup and the walk
-// looks for plays of at most six.
+// With a rack of seven tiles, the plays of all seven come from the anagram
+// lookup: they are offered first, as they hold most of the best scores, and the
+// walks look for plays of at most six. Then the anchors are walked best first,
+// up to the first whose ceiling cannot enter the store: every later one has a
+// lower ceiling still.
 void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
     SearchObserver& observer = context.observer;
     SearchRequest& request = context.request;
@@ -128,21 +132,20 @@ void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack&
     const SearchPlan plan = PlanSearch(context, graph, tools, bingos ? &*bingos : nullptr);
 
     StoreOffer offer(context, graph, tools.values);
-    for (std::size_t i = 0; i < plan.jobs.size(); ++i) {
-        const AnchorJob& job = plan.jobs[i];
+    for (const auto& [line, play] : plan.bingos) {
+        offer.SetLine(plan.lines[line]);
+        offer.Found(play.AsFound());
+    }
+    for (std::size_t i = 0; i < plan.walks.size(); ++i) {
+        const WalkJob& job = plan.walks[i];
         if (request.Store.WouldReject(job.ceiling, request.KeepCount)) break;
         const FastLine& line = plan.lines[job.line];
         offer.SetLine(line);
-        for (const BingoPlay& play : job.bingos)
-            offer.Found(play.AsFound());
-        if (job.walkCeiling >= 0 &&
-            !request.Store.WouldReject(job.walkCeiling, request.KeepCount)) {
-            LineMoveGenerator(graph, tools.values, line, rack, tools.ceiling.TileLimit(), offer)
-                .Run(job.anchor);
-        }
+        LineMoveGenerator(graph, tools.values, line, rack, tools.ceiling.TileLimit(), offer)
+            .Run(job.anchor);
         if ((i + 1) % AnchorsBetweenEvents == 0) {
             observer.SetProgressPosition(1 +
-                                         static_cast<int>(i * (LineCount - 1) / plan.jobs.size()));
+                                         static_cast<int>(i * (LineCount - 1) / plan.walks.size()));
             ShowBestScore(context);
             observer.ProcessPendingEvents();
             if (context.board.StopRequested) return;

@@ -55,8 +55,7 @@ std::uint32_t GraphBuilder::Register(const std::vector<Edge>& edges) {
     scratch_.clear();
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const Edge& e = edges[i];
-        const std::uint32_t end = i + 1 == edges.size() ? BuiltEndBit : 0;
-        scratch_.push_back(MakeGraphNode(e.tile, e.accepts, e.arc) | end);
+        scratch_.push_back(MakeBuiltEdge(e.tile, e.accepts, e.arc, i + 1 == edges.size()));
     }
     const std::size_t mask = table_.size() - 1;
     std::size_t slot = HashList(scratch_) & mask;

@@ -4,9 +4,10 @@
 // looked up among the lists already written and shared when an equal one
 // exists, so equal futures are stored once.
 //
-// Edge layout (one uint32_t), the bits of WordGraph's nodes plus an end mark:
-//   bits 0..24 first edge of the child list (0: none), bit 25 last edge of its
-//   list, bit 26 accepts, bits 27..31 tile.
+// Edge layout (one uint32_t): bits 0..24 first edge of the child list (0:
+// none), bit 25 last edge of its list, bit 26 accepts (the path ending with it
+// spells a word), bits 27..31 tile. WordGraph::Build lays the result out as
+// its nodes.
 #pragma once
 
 #include <array>
@@ -18,7 +19,15 @@
 
 namespace zelor {
 
+inline constexpr std::uint32_t BuiltArcMask = (1u << 25) - 1;
 inline constexpr std::uint32_t BuiltEndBit = 1u << 25;
+inline constexpr std::uint32_t BuiltAcceptBit = 1u << 26;
+inline constexpr int BuiltTileShift = 27;
+
+constexpr std::uint32_t MakeBuiltEdge(Tile tile, bool accepts, std::uint32_t arc, bool last) {
+    return (static_cast<std::uint32_t>(tile) << BuiltTileShift) | (accepts ? BuiltAcceptBit : 0u) |
+           (last ? BuiltEndBit : 0u) | arc;
+}
 
 class GraphBuilder {
   public:

@@ -12,12 +12,12 @@ namespace {
 
 // File layout, integers in the machine's byte order (a cache made on another
 // kind of machine fails its checks and is rebuilt):
-//   8 bytes  marker "ZGRAPH01"
+//   8 bytes  marker "ZGRAPH03"
 //   u64      list size, u64 list hash
 //   u32      1 when the list is regular, u32 node count, u32 duplicate count
-//   nodes (u32 each), duplicates (16 tile bytes + u32 count each)
+//   nodes (u64 each), duplicates (16 tile bytes + u32 count each)
 //   u64      hash of every byte before it
-constexpr std::string_view Marker = "ZGRAPH02";
+constexpr std::string_view Marker = "ZGRAPH03";
 constexpr std::size_t HeaderBytes = 8 + 8 + 8 + 4 + 4 + 4;
 constexpr std::size_t DuplicateBytes = 16 + 4;
 constexpr std::uintmax_t MaxCacheBytes = std::uintmax_t{1} << 30;
@@ -69,10 +69,10 @@ class Reader {
 };
 
 std::vector<std::uint8_t> Serialize(const WordGraph& graph, const ListFingerprint& list) {
-    const std::vector<std::uint32_t>& nodes = graph.Nodes();
+    const std::vector<std::uint64_t>& nodes = graph.Nodes();
     const std::vector<WordGraph::Duplicate>& duplicates = graph.Duplicates();
     std::vector<std::uint8_t> out;
-    out.reserve(HeaderBytes + nodes.size() * 4 + duplicates.size() * DuplicateBytes + 8);
+    out.reserve(HeaderBytes + nodes.size() * 8 + duplicates.size() * DuplicateBytes + 8);
     out.insert(out.end(), Marker.begin(), Marker.end());
     Put(out, list.size);
     Put(out, list.hash);
@@ -80,7 +80,7 @@ std::vector<std::uint8_t> Serialize(const WordGraph& graph, const ListFingerprin
     Put(out, static_cast<std::uint32_t>(nodes.size()));
     Put(out, static_cast<std::uint32_t>(duplicates.size()));
     const auto* nodeBytes = reinterpret_cast<const std::uint8_t*>(nodes.data());
-    out.insert(out.end(), nodeBytes, nodeBytes + nodes.size() * 4);
+    out.insert(out.end(), nodeBytes, nodeBytes + nodes.size() * 8);
     for (const WordGraph::Duplicate& entry : duplicates) {
         out.insert(out.end(), entry.word.begin(), entry.word.end());
         Put(out, entry.count);
@@ -123,11 +123,11 @@ std::optional<WordGraph> ReadGraphCache(const std::filesystem::path& cacheFile,
         !reader.Get(regular) || !reader.Get(nodeCount) || !reader.Get(duplicateCount) ||
         regular > 1 ||
         reader.Remaining() !=
-            std::uint64_t{nodeCount} * 4 + std::uint64_t{duplicateCount} * DuplicateBytes) {
+            std::uint64_t{nodeCount} * 8 + std::uint64_t{duplicateCount} * DuplicateBytes) {
         return std::nullopt;
     }
-    std::vector<std::uint32_t> nodes(nodeCount);
-    reader.Copy(nodes.data(), nodes.size() * 4);
+    std::vector<std::uint64_t> nodes(nodeCount);
+    reader.Copy(nodes.data(), nodes.size() * 8);
     std::vector<WordGraph::Duplicate> duplicates(duplicateCount);
     for (WordGraph::Duplicate& entry : duplicates) {
         reader.Copy(entry.word.data(), entry.word.size());

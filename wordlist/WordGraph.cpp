@@ -4,27 +4,23 @@
 
 namespace zelor {
 
-WordGraph::WordGraph() : nodes_{MakeGraphNode(SeparatorTile, false, 0), 0} {}
+WordGraph::WordGraph() : nodes_{0, 0} {}
 
-WordGraph::WordGraph(std::vector<std::uint32_t> nodes, std::vector<Duplicate> duplicates,
+WordGraph::WordGraph(std::vector<std::uint64_t> nodes, std::vector<Duplicate> duplicates,
                      bool regular)
     : nodes_(std::move(nodes)), duplicates_(std::move(duplicates)), regular_(regular) {}
 
-std::uint32_t WordGraph::Walk(std::uint32_t list, std::span<const Tile> tiles,
-                              std::uint32_t& last) const {
-    last = 0;
+std::uint32_t WordGraph::Walk(std::uint32_t node, std::span<const Tile> tiles) const {
     for (const Tile tile : tiles) {
-        last = Seek(list, tile);
-        if (last == 0) return 0;
-        list = Arc(last);
+        node = Seek(node, tile);
+        if (node == 0) return 0;
     }
-    return list;
+    return node;
 }
 
 bool WordGraph::Contains(std::span<const Tile> word) const {
-    std::uint32_t last = 0;
-    Walk(ForwardRoot(), word, last);
-    return last != 0 && Accepts(last);
+    const std::uint32_t node = Walk(ForwardRoot(), word);
+    return node != 0 && !word.empty() && Accepts(node);
 }
 
 std::uint32_t WordGraph::WordCount(std::span<const Tile> word) const {
@@ -39,28 +35,20 @@ std::uint32_t WordGraph::WordCount(std::span<const Tile> word) const {
 }
 
 std::size_t WordGraph::MemoryBytes() const {
-    return sizeof(*this) + nodes_.capacity() * sizeof(std::uint32_t) +
+    return sizeof(*this) + nodes_.capacity() * sizeof(std::uint64_t) +
            duplicates_.capacity() * sizeof(Duplicate);
 }
 
 bool WordGraph::StructureIsSound() const {
     const std::size_t size = nodes_.size();
-    if (size < 2 || size > ArcMask) return false;
-    // Cut the array into lists, checking each node against its header.
-    std::vector<bool> header(size, false);
-    for (std::size_t at = 2; at < size;) {
-        const std::uint32_t tiles = nodes_[at];
-        if (tiles == 0 || (tiles & ~TileBits) != 0) return false;
-        header[at] = true;
-        std::uint32_t rest = tiles;
-        for (++at; rest != 0; ++at, rest &= rest - 1) {
-            if (at >= size || TileOf(static_cast<std::uint32_t>(at)) != std::countr_zero(rest)) {
-                return false;
-            }
+    if (size < 2 || size > FirstChildMask) return false;
+    for (std::size_t i = 0; i < size; ++i) {
+        const std::uint64_t node = nodes_[i];
+        const auto first = static_cast<std::uint32_t>(node >> FirstChildShift) & FirstChildMask;
+        const int children = CountBits(static_cast<std::uint32_t>(node & ChildTileBits));
+        if (children > 0 && (first < 2 || first + static_cast<std::size_t>(children) > size)) {
+            return false;
         }
-    }
-    for (std::uint32_t i = 0; i < size; ++i) {
-        if (!header[i] && Arc(i) != 0 && (Arc(i) >= size || !header[Arc(i)])) return false;
     }
     for (std::size_t i = 0; i < duplicates_.size(); ++i) {
         const Duplicate& entry = duplicates_[i];

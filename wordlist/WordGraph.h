@@ -1,19 +1,20 @@
-// The word graph of a loaded list: one packed array of 32-bit words that holds
+// The word graph of a loaded list: one packed array of 64-bit nodes that holds
 // both a forward word graph (words read left to right) and a two-way graph for
 // move generation (read leftwards from any letter of a word, then a separator,
 // then rightwards). Identical sibling lists are stored once, so both parts are
 // minimal.
 //
-// The array is a sequence of sibling lists, each a header followed by its nodes
-// in ascending tile order:
-//   header: bit t (0..26) set when the list holds tile t (0 = separator,
-//           1..26 = letters A..Z); the node of tile t is then at
-//           header + 1 + the number of lower bits set
-//   node:   bits  0..24  index of the header of its child list (0: none)
-//           bit  26      the path ending with this node spells a whole word
-//           bits 27..31  tile
-// Words 0 and 1 are nodes whose child lists are the forward and the two-way
-// roots. Lists are laid out in the order a depth-first walk first meets them.
+// Node layout (one uint64_t):
+//   bits  0..26  the tiles of its children: bit t for tile t (0 = separator,
+//                1..26 = letters A..Z)
+//   bits 32..56  index of its first child (0: no children); the child of tile t
+//                is at first child + the number of lower bits set
+//   bit  57      the path ending with this node spells a whole word
+//   bits 58..62  its own tile
+// Siblings stand together in ascending tile order. Node 0's children are the
+// first letters of the forward graph, node 1's those of the two-way graph.
+// Knowing its children's tiles, a node answers "can tile t follow?" without
+// reading them, which is most of what move generation asks.
 #pragma once
 
 #include <array>
@@ -25,6 +26,16 @@
 
 namespace zelor {
 
+// The number of bits set in x, in a few instructions on every processor (the
+// library's count becomes a function call where the processor has no such
+// instruction in its base set).
+constexpr int CountBits(std::uint32_t x) {
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0F0F0F0Fu;
+    return static_cast<int>((x * 0x01010101u) >> 24);
+}
+
 // A letter as the graph sees it: 1..26 for A..Z (letter code - 64).
 using Tile = std::uint8_t;
 inline constexpr Tile SeparatorTile = 0;
@@ -35,10 +46,11 @@ using TileWord = std::array<Tile, 16>;
 
 class WordGraph {
   public:
-    static constexpr std::uint32_t ArcMask = (1u << 25) - 1;
-    static constexpr std::uint32_t AcceptBit = 1u << 26;
-    static constexpr int TileShift = 27;
-    static constexpr std::uint32_t TileBits = (1u << TileCount) - 1;
+    static constexpr std::uint64_t ChildTileBits = (1ull << TileCount) - 1;
+    static constexpr int FirstChildShift = 32;
+    static constexpr std::uint32_t FirstChildMask = (1u << 25) - 1;
+    static constexpr std::uint64_t AcceptBit = 1ull << 57;
+    static constexpr int TileShift = 58;
 
     // A word held more than once by the list, with its count.
     struct Duplicate {
@@ -47,7 +59,7 @@ class WordGraph {
     };
 
     WordGraph();
-    WordGraph(std::vector<std::uint32_t> nodes, std::vector<Duplicate> duplicates, bool regular);
+    WordGraph(std::vector<std::uint64_t> nodes, std::vector<Duplicate> duplicates, bool regular);
 
     // Builds the graph of a list in the loaded layout: for each length 2..15 in
     // turn, entries of 2L bytes (sorted letters, then the word), sections ending
@@ -60,64 +72,70 @@ class WordGraph {
 
     bool Regular() const { return regular_; }
 
-    std::uint32_t ForwardRoot() const { return Arc(0); }
-    std::uint32_t TwoWayRoot() const { return Arc(1); }
+    static constexpr std::uint32_t ForwardRoot() { return 0; }
+    static constexpr std::uint32_t TwoWayRoot() { return 1; }
 
-    std::uint32_t Arc(std::uint32_t node) const { return nodes_[node] & ArcMask; }
+    // The tiles of the node's children as bits (bit t for tile t).
+    std::uint32_t ChildTiles(std::uint32_t node) const {
+        return static_cast<std::uint32_t>(nodes_[node] & ChildTileBits);
+    }
     bool Accepts(std::uint32_t node) const { return (nodes_[node] & AcceptBit) != 0; }
-    Tile TileOf(std::uint32_t node) const { return static_cast<Tile>(nodes_[node] >> TileShift); }
-
-    // The tiles of the list at `list` as bits (bit t for tile t); 0 for no list.
-    std::uint32_t Tiles(std::uint32_t list) const { return list == 0 ? 0 : nodes_[list]; }
-    // The node of tile t in the list, which must hold it.
-    std::uint32_t Child(std::uint32_t list, Tile t) const {
-        return list + 1 + static_cast<std::uint32_t>(std::popcount(nodes_[list] & ((1u << t) - 1)));
-    }
-    // The node of tile t in the list, or 0 when the list does not hold it.
-    std::uint32_t Seek(std::uint32_t list, Tile t) const {
-        return ((Tiles(list) >> t) & 1u) != 0 ? Child(list, t) : 0;
+    Tile TileOf(std::uint32_t node) const {
+        return static_cast<Tile>((nodes_[node] >> TileShift) & 31);
     }
 
-    // Calls visit(tile, node) for each tile of the list whose bit is set in
+    // The node's child of tile t, which it must have.
+    std::uint32_t Child(std::uint32_t node, Tile t) const {
+        const std::uint64_t word = nodes_[node];
+        const auto first = static_cast<std::uint32_t>(word >> FirstChildShift) & FirstChildMask;
+        const auto below = static_cast<std::uint32_t>(word) & ((1u << t) - 1);
+        return first + static_cast<std::uint32_t>(CountBits(below));
+    }
+    // The node's child of tile t, or 0 when it has none.
+    std::uint32_t Seek(std::uint32_t node, Tile t) const {
+        return ((ChildTiles(node) >> t) & 1u) != 0 ? Child(node, t) : 0;
+    }
+
+    // Calls visit(tile, child) for each child whose tile's bit is set in
     // `wanted`, in ascending tile order.
     template <typename Visit>
-    void ForEachChild(std::uint32_t list, std::uint32_t wanted, Visit&& visit) const {
-        const std::uint32_t tiles = Tiles(list);
-        for (std::uint32_t rest = tiles & wanted; rest != 0; rest &= rest - 1) {
+    void ForEachChild(std::uint32_t node, std::uint32_t wanted, Visit&& visit) const {
+        for (std::uint32_t rest = ChildTiles(node) & wanted; rest != 0; rest &= rest - 1) {
             const auto tile = static_cast<Tile>(std::countr_zero(rest));
-            visit(tile, Child(list, tile));
+            visit(tile, Child(node, tile));
         }
     }
 
-    // The list reached by reading `tiles` from `list`, or 0 when the path leaves the
-    // graph; `last` receives the node of the final tile.
-    std::uint32_t Walk(std::uint32_t list, std::span<const Tile> tiles, std::uint32_t& last) const;
+    // The node reached by reading `tiles` from `node`, or 0 when the path leaves
+    // the graph (node itself for no tiles).
+    std::uint32_t Walk(std::uint32_t node, std::span<const Tile> tiles) const;
 
     // Is this word (tiles 1..26) in the list? How many times does the list hold it?
     bool Contains(std::span<const Tile> word) const;
     std::uint32_t WordCount(std::span<const Tile> word) const;
     bool HasDuplicates() const { return !duplicates_.empty(); }
 
-    const std::vector<std::uint32_t>& Nodes() const { return nodes_; }
+    const std::vector<std::uint64_t>& Nodes() const { return nodes_; }
     const std::vector<Duplicate>& Duplicates() const { return duplicates_; }
     std::size_t MemoryBytes() const;
 
-    // Checks what a reader must trust: the array cut into whole lists, each
-    // header's bits matching the tiles of its nodes in ascending order, every
-    // child index a header, and duplicates sorted. A graph read from a file is
-    // used only when this holds.
+    // Checks what a reader must trust: every node's children inside the array
+    // (past the two root nodes), and duplicates sorted. A graph read from a file
+    // is used only when this holds.
     bool StructureIsSound() const;
 
   private:
-    std::vector<std::uint32_t> nodes_;
+    std::vector<std::uint64_t> nodes_;
     std::vector<Duplicate> duplicates_;  // sorted by word
     bool regular_ = true;
 };
 
 // Builds a node from its parts.
-constexpr std::uint32_t MakeGraphNode(Tile tile, bool accepts, std::uint32_t arc) {
-    return (static_cast<std::uint32_t>(tile) << WordGraph::TileShift) |
-           (accepts ? WordGraph::AcceptBit : 0u) | arc;
+constexpr std::uint64_t MakeGraphNode(Tile tile, bool accepts, std::uint32_t firstChild,
+                                      std::uint32_t childTiles) {
+    return (static_cast<std::uint64_t>(tile) << WordGraph::TileShift) |
+           (accepts ? WordGraph::AcceptBit : 0u) |
+           (static_cast<std::uint64_t>(firstChild) << WordGraph::FirstChildShift) | childTiles;
 }
 
 }  // namespace zelor

@@ -114,12 +114,12 @@ bool IsLastEdge(const std::vector<std::uint32_t>& edges, std::uint32_t i) {
 }
 
 std::uint32_t ChildList(const std::vector<std::uint32_t>& edges, std::uint32_t i) {
-    return edges[i] & WordGraph::ArcMask;
+    return edges[i] & BuiltArcMask;
 }
 
 std::uint32_t SeekEdge(const std::vector<std::uint32_t>& edges, std::uint32_t list, Tile tile) {
     for (std::uint32_t i = list; list != 0; ++i) {
-        if ((edges[i] >> WordGraph::TileShift) == tile) return i;
+        if ((edges[i] >> BuiltTileShift) == tile) return i;
         if (IsLastEdge(edges, i)) break;
     }
     return 0;
@@ -154,7 +154,7 @@ std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& e
             TileWord reversed{};
             std::reverse_copy(word.begin(), word.begin() + i + 1, reversed.begin());
             prefixes.push_back(ReversedPrefix{Pack(std::span<const Tile>(reversed.data(), i + 1)),
-                                              list, (edges[edge] & WordGraph::AcceptBit) != 0});
+                                              list, (edges[edge] & BuiltAcceptBit) != 0});
         }
         previous = word;
         previousLength = length;
@@ -165,28 +165,26 @@ std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& e
     return prefixes;
 }
 
-// The builder's edge lists in WordGraph's layout: each list gets a header of
-// its tiles, and the lists are laid out in the order a depth-first walk from
-// the two-way root, then the forward root, first meets them, so that a list's
-// first child list follows it closely, as move generation and lookups read them.
-std::vector<std::uint32_t> HeadedLayout(const std::vector<std::uint32_t>& edges) {
-    std::vector<std::uint32_t> header(edges.size(), 0);  // edge list start -> its header
-    std::vector<std::uint32_t> nodes{edges[0] & ~BuiltEndBit, edges[1] & ~BuiltEndBit};
-    nodes.reserve(edges.size() * 3 / 2);
+// The builder's edge lists as WordGraph's nodes, each knowing its children's
+// tiles, the lists laid out in the order a depth-first walk from the two-way
+// root, then the forward root, first meets them: a node's first child list then
+// follows it closely, as move generation and lookups read them.
+std::vector<std::uint64_t> NodeLayout(const std::vector<std::uint32_t>& edges) {
+    std::vector<std::uint32_t> placed(edges.size(), 0);  // edge list start -> its place
+    std::uint32_t size = 2;                              // the two root nodes come first
+    std::vector<std::uint32_t> order;                    // edge list starts, as placed
     std::vector<std::uint32_t> stack;  // per list being walked: its next edge, 0 when done
     auto place = [&](std::uint32_t list) {
-        const auto at = static_cast<std::uint32_t>(nodes.size());
-        header[list] = at;
-        nodes.push_back(0);
+        placed[list] = size;
+        order.push_back(list);
         for (std::uint32_t i = list;; ++i) {
-            nodes[at] |= 1u << (edges[i] >> WordGraph::TileShift);
-            nodes.push_back(edges[i] & ~BuiltEndBit);
+            ++size;
             if (IsLastEdge(edges, i)) break;
         }
         stack.push_back(list);
     };
     for (const std::uint32_t root : {ChildList(edges, 1), ChildList(edges, 0)}) {
-        if (root != 0 && header[root] == 0) place(root);
+        if (root != 0 && placed[root] == 0) place(root);
         while (!stack.empty()) {
             const std::uint32_t edge = stack.back();
             if (edge == 0) {
@@ -195,21 +193,26 @@ std::vector<std::uint32_t> HeadedLayout(const std::vector<std::uint32_t>& edges)
             }
             stack.back() = IsLastEdge(edges, edge) ? 0 : edge + 1;
             const std::uint32_t child = ChildList(edges, edge);
-            if (child != 0 && header[child] == 0) place(child);
+            if (child != 0 && placed[child] == 0) place(child);
         }
     }
-    // Child indexes from edge lists to headers, list by list.
-    auto relink = [&](std::uint32_t& node) {
-        const std::uint32_t arc = node & WordGraph::ArcMask;
-        node = (node & ~WordGraph::ArcMask) | header[arc];
+    auto node = [&](std::uint32_t edge) {
+        const std::uint32_t list = ChildList(edges, edge);
+        std::uint32_t tiles = 0;
+        for (std::uint32_t i = list; list != 0; ++i) {
+            tiles |= 1u << (edges[i] >> BuiltTileShift);
+            if (IsLastEdge(edges, i)) break;
+        }
+        const auto tile = static_cast<Tile>((edges[edge] >> BuiltTileShift) & 31);
+        return MakeGraphNode(tile, (edges[edge] & BuiltAcceptBit) != 0, placed[list], tiles);
     };
-    relink(nodes[0]);
-    relink(nodes[1]);
-    for (std::size_t at = 2; at < nodes.size();) {
-        const int count = std::popcount(nodes[at]);
-        for (int k = 1; k <= count; ++k)
-            relink(nodes[at + k]);
-        at += 1 + count;
+    std::vector<std::uint64_t> nodes{node(0), node(1)};
+    nodes.reserve(size);
+    for (const std::uint32_t list : order) {
+        for (std::uint32_t i = list;; ++i) {
+            nodes.push_back(node(i));
+            if (IsLastEdge(edges, i)) break;
+        }
     }
     return nodes;
 }
@@ -230,15 +233,15 @@ WordGraph WordGraph::Build(std::span<const std::uint8_t> data,
         builder.Add(std::span<const Tile>(tiles.data(), length), true, 0);
     }
     const std::uint32_t forwardRoot = builder.Finish();
-    edges[0] = MakeGraphNode(SeparatorTile, false, forwardRoot);
+    edges[0] = MakeBuiltEdge(SeparatorTile, false, forwardRoot, true);
 
     for (const ReversedPrefix& prefix : ReversedPrefixes(edges, forwardRoot, words)) {
         const int length = Unpack(prefix.reversed, tiles);
         builder.Add(std::span<const Tile>(tiles.data(), length), prefix.isWord,
                     prefix.continuation);
     }
-    edges[1] = MakeGraphNode(SeparatorTile, false, builder.Finish());
-    return WordGraph(HeadedLayout(edges), std::move(duplicates), true);
+    edges[1] = MakeBuiltEdge(SeparatorTile, false, builder.Finish(), true);
+    return WordGraph(NodeLayout(edges), std::move(duplicates), true);
 }
 
 }  // namespace zelor
