@@ -200,8 +200,11 @@ TEST_F(BoardSearchTest, EscapeInTheRackFieldEmptiesIt) {
     EXPECT_TRUE(window.Edit2->text().isEmpty());
 }
 
+// The line-by-line search hands events to the window after every word length of
+// every line, so a stop lands at a known point; the fast engine may finish first.
 TEST_F(BoardSearchTest, TheStopButtonEndsABoardSearchWithTheLinesFoundSoFar) {
     TForm3& window = Open();
+    state->request.Engine = zelor::SearchEngine::Reference;
     PutLetter(7, 0, "A");
     TypeRack("T");
     PressEnter(window.Edit2);
@@ -225,6 +228,7 @@ TEST_F(BoardSearchTest, TheStopButtonEndsABoardSearchWithTheLinesFoundSoFar) {
 
 TEST_F(BoardSearchTest, ClosingTheWindowDuringASearchStopsItAndStoresTheSettings) {
     TForm3& window = Open();
+    state->request.Engine = zelor::SearchEngine::Reference;
     PutLetter(7, 0, "A");
     TypeRack("T");
     PressEnter(window.Edit2);
