@@ -1,6 +1,7 @@
 #include "engine/FastCeiling.h"
 
 #include <algorithm>
+#include <bit>
 #include <functional>
 
 namespace zelor {
@@ -37,13 +38,24 @@ int RackValues::Matched(const std::array<std::uint8_t, 4>& factorCounts) const {
     return sum;
 }
 
-ScoreCeiling::ScoreCeiling(const RackValues& rack, SearchMode mode, int tileLimit, TileSet usable)
+ScoreCeiling::ScoreCeiling(const RackValues& rack, const TileValues& values, TileSet letters,
+                           bool blank, SearchMode mode, int tileLimit)
     : rack_(rack),
+      values_(values),
+      letters_(letters),
       tileLimit_(std::min({tileLimit, rack.Tiles(),
                            mode == SearchMode::SevenOfEight ? SevenOfEightMostTiles : 15})),
-      usable_(usable) {}
+      usable_(blank ? AllTiles : letters) {}
 
-void ScoreCeiling::Cover::Add(const FastSquare& square) {
+int ScoreCeiling::BestValue(const FastSquare& square) const {
+    int best = 0;  // a blank scores nothing
+    for (TileSet rest = square.allowed & letters_; rest != 0; rest &= rest - 1) {
+        best = std::max(best, values_[std::countr_zero(rest)]);
+    }
+    return best;
+}
+
+void ScoreCeiling::Cover::Add(const FastSquare& square, int best) {
     if (square.letter != 0) {
         boardPoints += square.points;
         return;
@@ -51,9 +63,11 @@ void ScoreCeiling::Cover::Add(const FastSquare& square) {
     ++tiles;
     wordFactor *= square.wordFactor;
     ++factors[square.letterFactor];
+    letterCap += best * square.letterFactor;
     if (square.crossWord) {
         crossPoints += square.crossPoints * square.wordFactor;
         ++shares[square.letterShare];
+        shareCap += best * square.letterShare;
     }
 }
 
@@ -62,6 +76,8 @@ void ScoreCeiling::Cover::Join(const Cover& other) {
     boardPoints += other.boardPoints;
     crossPoints += other.crossPoints;
     wordFactor *= other.wordFactor;
+    letterCap += other.letterCap;
+    shareCap += other.shareCap;
     for (int f = 1; f <= 3; ++f) {
         factors[f] = static_cast<std::uint8_t>(factors[f] + other.factors[f]);
         shares[f] = static_cast<std::uint8_t>(shares[f] + other.shares[f]);
@@ -70,8 +86,9 @@ void ScoreCeiling::Cover::Join(const Cover& other) {
 
 int ScoreCeiling::Of(const Cover& cover) const {
     const int bonus = cover.tiles >= BonusTiles ? AllTilesBonus : 0;
-    return (cover.boardPoints + rack_.Matched(cover.factors)) * cover.wordFactor +
-           cover.crossPoints + rack_.Matched(cover.shares) + bonus;
+    const int letters = std::min(rack_.Matched(cover.factors), cover.letterCap);
+    const int shares = std::min(rack_.Matched(cover.shares), cover.shareCap);
+    return (cover.boardPoints + letters) * cover.wordFactor + cover.crossPoints + shares + bonus;
 }
 
 int ScoreCeiling::AnchorCeiling(const FastLine& line, int anchor) const {
@@ -87,7 +104,7 @@ int ScoreCeiling::AnchorCeiling(const FastLine& line, int anchor) const {
             if (tiles == tileLimit_ || square.anchor || !CanFill(square)) break;
             right[tiles++] = cover;
         }
-        cover.Add(square);
+        cover.Add(square, square.letter == 0 ? BestValue(square) : 0);
     }
     std::fill(right.begin() + tiles, right.end(), cover);
     // Each cover leftwards from the anchor that may start a word, joined with
@@ -97,7 +114,7 @@ int ScoreCeiling::AnchorCeiling(const FastLine& line, int anchor) const {
     for (int p = anchor; p >= 0; --p) {
         const FastSquare& square = squares[p];
         if (square.letter == 0 && (left.tiles == tileLimit_ || !CanFill(square))) break;
-        left.Add(square);
+        left.Add(square, square.letter == 0 ? BestValue(square) : 0);
         if (p > 0 && squares[p - 1].letter != 0) continue;  // a word cannot start here
         Cover whole = left;
         whole.Join(right[tileLimit_ - left.tiles]);

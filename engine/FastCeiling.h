@@ -7,7 +7,9 @@
 //   (board points + best values x letter factors) x word factors
 //   + cross-word points + best values x letter shares + all-tiles bonus,
 // letter factors and shares matched with the values independently (which can
-// only raise the ceiling).
+// only raise the ceiling). Each of the two sums is also at most what every
+// square gives with the best rack letter its cross word allows there, and the
+// lower of the two bounds counts.
 #pragma once
 
 #include <array>
@@ -35,8 +37,10 @@ class RackValues {
 class ScoreCeiling {
   public:
     // Ceilings of plays of at most `tileLimit` tiles (fewer when the rack or
-    // the mode allows fewer); `usable`: the letters the rack can lay.
-    ScoreCeiling(const RackValues& rack, SearchMode mode, int tileLimit, TileSet usable);
+    // the mode allows fewer); `letters`: the rack's letters, `blank`: whether
+    // it holds a blank.
+    ScoreCeiling(const RackValues& rack, const TileValues& values, TileSet letters, bool blank,
+                 SearchMode mode, int tileLimit);
     int TileLimit() const { return tileLimit_; }
 
     // Every play whose rightmost anchor is `anchor`; -1 when no rack tile can
@@ -52,15 +56,21 @@ class ScoreCeiling {
         int wordFactor = 1;
         std::array<std::uint8_t, 4> factors{};  // new squares by letter factor 1..3
         std::array<std::uint8_t, 4> shares{};   // cross squares by letter share 1..3
+        int letterCap = 0;  // each new square's best letter value times its letter factor
+        int shareCap = 0;   // the same times its letter share, on cross squares
 
-        void Add(const FastSquare& square);
+        // `best`: the best value a rack letter has on the square.
+        void Add(const FastSquare& square, int best);
         void Join(const Cover& other);
     };
 
     bool CanFill(const FastSquare& square) const { return (square.allowed & usable_) != 0; }
+    int BestValue(const FastSquare& square) const;
     int Of(const Cover& cover) const;
 
     const RackValues& rack_;
+    const TileValues& values_;
+    TileSet letters_;
     int tileLimit_;
     TileSet usable_;
 };

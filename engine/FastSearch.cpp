@@ -13,7 +13,7 @@ namespace zelor {
 namespace {
 
 constexpr int LineCount = 2 * BoardSize;  // rows then columns: the progress range
-constexpr int AnchorsBetweenEvents = 16;  // anchors searched between two looks at the events
+constexpr int AnchorsBetweenEvents = 16;  // anchors walked between two looks at the events
 
 FastRack RackOf(const SearchRequest& request) {
     FastRack rack;
@@ -26,43 +26,19 @@ FastRack RackOf(const SearchRequest& request) {
     return rack;
 }
 
-TileSet UsableTiles(const FastRack& rack) {
-    if (rack.blanks > 0) return AllTiles;
-    TileSet usable = 0;
+TileSet RackLetters(const FastRack& rack) {
+    TileSet letters = 0;
     for (Tile t = 1; t < TileCount; ++t) {
-        if (rack.counts[t] > 0) usable |= 1u << t;
+        if (rack.counts[t] > 0) letters |= 1u << t;
     }
-    return usable;
+    return letters;
 }
 
-// What one search needs besides the board: the rack, its values and the
-// ceilings of the plays the walk looks for.
-struct SearchTools {
-    SearchTools(const SearchContext& context, const FastRack& rack, int tileLimit)
-        : values(TileValuesOf(context.board)),
-          rackValues(rack.counts, rack.blanks, values),
-          ceiling(rackValues, context.request.Mode, tileLimit, UsableTiles(rack)) {}
-
-    TileValues values;
-    RackValues rackValues;
-    ScoreCeiling ceiling;
-};
-
-void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
-    SearchObserver& observer = context.observer;
-    const SearchRequest& request = context.request;
-    const int maxLength = std::max(request.RackLetterCount + request.RackBlankCount, 2);
-    observer.SetProgressRange(2, maxLength);
-    observer.ShowWaitingCaption();
-    const SearchTools tools(context, rack, BoardSize);
-    const FastLine line = EmptyBoardLine(context.board);
-    StoreOffer offer(context, graph, tools.values);
-    offer.SetLine(line);
-    LineMoveGenerator(graph, tools.values, line, rack, tools.ceiling.TileLimit(), offer)
-        .Run(CentreSquare);
-    observer.SetProgressPosition(maxLength);
-    ShowBestScore(context);
-    observer.ProcessPendingEvents();
+int TileCountOf(const FastRack& rack) {
+    int tiles = rack.blanks;
+    for (const int count : rack.counts)
+        tiles += count;
+    return tiles;
 }
 
 // An anchor to walk from, with the ceiling of the plays the walk finds there.
@@ -78,79 +54,127 @@ struct LinePlay {
     BingoPlay play;
 };
 
-// The lines of the board that hold anchors, the walks to make from their
-// anchors (highest ceiling first) and the plays of all seven tiles.
-struct SearchPlan {
-    std::vector<FastLine> lines;
-    std::vector<WalkJob> walks;
-    std::vector<LinePlay> bingos;
+// One search's work: the lines that hold anchors, the walks to make from their
+// anchors (highest ceiling first), and, for a rack of exactly seven tiles, the
+// plays of all seven tiles, found by anagram lookup (the walks then look for
+// plays of at most six).
+class SearchPlan {
+  public:
+    SearchPlan(SearchContext& context, const WordGraph& graph, const FastRack& rack,
+               std::vector<FastLine> lines);
+
+    // Offers the plays of all seven tiles first, as they hold most of the best
+    // scores, then walks the anchors best first, up to the first whose ceiling
+    // cannot enter the store: every later one has a lower ceiling still.
+    // `betweenWalks` is called now and then with the share of walks done (0..1)
+    // and ends the search when it returns false; then Run returns false too.
+    template <typename Progress>
+    bool Run(Progress&& betweenWalks);
+
+  private:
+    SearchContext& context_;
+    const WordGraph& graph_;
+    const FastRack& rack_;
+    std::vector<FastLine> lines_;
+    TileValues values_;
+    RackValues rackValues_;
+    int walkTileLimit_ = BoardSize;
+    std::optional<ScoreCeiling> ceiling_;
+    std::vector<WalkJob> walks_;
+    std::vector<LinePlay> bingos_;
 };
 
-SearchPlan PlanSearch(const SearchContext& context, const WordGraph& graph,
-                      const SearchTools& tools, const BingoFinder* bingos) {
-    SearchPlan plan;
+SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const FastRack& rack,
+                       std::vector<FastLine> lines)
+    : context_(context),
+      graph_(graph),
+      rack_(rack),
+      lines_(std::move(lines)),
+      values_(TileValuesOf(context.board)),
+      rackValues_(rack.counts, rack.blanks, values_) {
+    const AnagramIndex* anagrams = context.words.Anagrams();
+    std::optional<BingoFinder> bingos;
+    if (TileCountOf(rack) == BingoTiles && anagrams != nullptr && anagrams->Usable()) {
+        bingos.emplace(context.words.data(), *anagrams, rack, values_);
+        walkTileLimit_ = BingoTiles - 1;
+    }
+    ceiling_.emplace(rackValues_, values_, RackLetters(rack), rack.blanks > 0, context.request.Mode,
+                     walkTileLimit_);
+    for (int l = 0; l < static_cast<int>(lines_.size()); ++l) {
+        const FastLine& line = lines_[l];
+        for (int p = 0; p < BoardSize; ++p) {
+            if (!line.squares[p].anchor) continue;
+            const int ceiling = ceiling_->AnchorCeiling(line, p);
+            if (ceiling >= 0) walks_.push_back(WalkJob{ceiling, l, p});
+            if (!bingos) continue;
+            for (const BingoPlay& play : bingos->PlaysAt(line, p))
+                bingos_.push_back({l, play});
+        }
+    }
+    std::stable_sort(walks_.begin(), walks_.end(),
+                     [](const WalkJob& a, const WalkJob& b) { return a.ceiling > b.ceiling; });
+}
+
+template <typename Progress>
+bool SearchPlan::Run(Progress&& betweenWalks) {
+    const SearchRequest& request = context_.request;
+    StoreOffer offer(context_, graph_, values_);
+    for (const auto& [line, play] : bingos_) {
+        offer.SetLine(lines_[line]);
+        offer.Found(play.AsFound());
+    }
+    for (std::size_t i = 0; i < walks_.size(); ++i) {
+        const WalkJob& job = walks_[i];
+        if (request.Store.WouldReject(job.ceiling, request.KeepCount)) return true;
+        const FastLine& line = lines_[job.line];
+        offer.SetLine(line);
+        LineMoveGenerator(graph_, values_, line, rack_, ceiling_->TileLimit(), offer)
+            .Run(job.anchor);
+        const bool pause = (i + 1) % AnchorsBetweenEvents == 0;
+        if (pause &&
+            !betweenWalks(static_cast<double>(i + 1) / static_cast<double>(walks_.size()))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The empty board: row H with its centre square as the only anchor. Like the
+// plain search it runs to its end and lets the events through once.
+void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
+    SearchObserver& observer = context.observer;
+    const int maxLength = std::max(TileCountOf(rack), 2);
+    observer.SetProgressRange(2, maxLength);
+    observer.ShowWaitingCaption();
+    SearchPlan(context, graph, rack, {EmptyBoardLine(context.board)}).Run([](double) {
+        return true;
+    });
+    observer.SetProgressPosition(maxLength);
+    ShowBestScore(context);
+    observer.ProcessPendingEvents();
+}
+
+// A board holding letters: every row, then every column, that holds an anchor.
+// Between walks the progress moves, the best score shows and the events (the
+// stop button) come through.
+void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
+    SearchObserver& observer = context.observer;
+    observer.SetProgressRange(1, LineCount);
+    observer.ShowWaitingCaption();
+    std::vector<FastLine> lines;
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         for (int index = 0; index < BoardSize; ++index) {
             FastLine line = BuildFastLine(context.board, graph, BoardLine{direction, index});
-            if (line.hasAnchor) plan.lines.push_back(line);
+            if (line.hasAnchor) lines.push_back(line);
         }
     }
-    for (int l = 0; l < static_cast<int>(plan.lines.size()); ++l) {
-        const FastLine& line = plan.lines[l];
-        for (int p = 0; p < BoardSize; ++p) {
-            if (!line.squares[p].anchor) continue;
-            const int ceiling = tools.ceiling.AnchorCeiling(line, p);
-            if (ceiling >= 0) plan.walks.push_back(WalkJob{ceiling, l, p});
-            if (bingos == nullptr) continue;
-            for (const BingoPlay& play : bingos->PlaysAt(line, p))
-                plan.bingos.push_back({l, play});
-        }
-    }
-    std::stable_sort(plan.walks.begin(), plan.walks.end(),
-                     [](const WalkJob& a, const WalkJob& b) { return a.ceiling > b.ceiling; });
-    return plan;
-}
-
-// With a rack of seven tiles, the plays of all seven come from the anagram
-// lookup: they are offered first, as they hold most of the best scores, and the
-// walks look for plays of at most six. Then the anchors are walked best first,
-// up to the first whose ceiling cannot enter the store: every later one has a
-// lower ceiling still.
-void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
-    SearchObserver& observer = context.observer;
-    SearchRequest& request = context.request;
-    observer.SetProgressRange(1, LineCount);
-    observer.ShowWaitingCaption();
-    int tiles = rack.blanks;
-    for (const int count : rack.counts)
-        tiles += count;
-    const AnagramIndex* anagrams = context.words.Anagrams();
-    const bool bingosApart = tiles == BingoTiles && anagrams != nullptr && anagrams->Usable();
-    const SearchTools tools(context, rack, bingosApart ? BingoTiles - 1 : BoardSize);
-    std::optional<BingoFinder> bingos;
-    if (bingosApart) bingos.emplace(context.words.data(), *anagrams, rack, tools.values);
-    const SearchPlan plan = PlanSearch(context, graph, tools, bingos ? &*bingos : nullptr);
-
-    StoreOffer offer(context, graph, tools.values);
-    for (const auto& [line, play] : plan.bingos) {
-        offer.SetLine(plan.lines[line]);
-        offer.Found(play.AsFound());
-    }
-    for (std::size_t i = 0; i < plan.walks.size(); ++i) {
-        const WalkJob& job = plan.walks[i];
-        if (request.Store.WouldReject(job.ceiling, request.KeepCount)) break;
-        const FastLine& line = plan.lines[job.line];
-        offer.SetLine(line);
-        LineMoveGenerator(graph, tools.values, line, rack, tools.ceiling.TileLimit(), offer)
-            .Run(job.anchor);
-        if ((i + 1) % AnchorsBetweenEvents == 0) {
-            observer.SetProgressPosition(1 +
-                                         static_cast<int>(i * (LineCount - 1) / plan.walks.size()));
-            ShowBestScore(context);
-            observer.ProcessPendingEvents();
-            if (context.board.StopRequested) return;
-        }
-    }
+    const bool ended = SearchPlan(context, graph, rack, std::move(lines)).Run([&](double share) {
+        observer.SetProgressPosition(1 + static_cast<int>(share * (LineCount - 1)));
+        ShowBestScore(context);
+        observer.ProcessPendingEvents();
+        return !context.board.StopRequested;
+    });
+    if (!ended) return;  // stopped: the lines found so far stay
     observer.SetProgressPosition(LineCount);
     ShowBestScore(context);
     observer.ProcessPendingEvents();

@@ -1,0 +1,103 @@
+// What the fast search shows while it runs: the waiting caption, the progress
+// over the 30 lines, the best score, and the stop button, which ends it with
+// the lines found so far.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "CompiledFile.h"
+#include "engine/BoardText.h"
+#include "engine/SearchRequest.h"
+#include "wordlist/WordList.h"
+
+namespace zelor::test {
+namespace {
+
+class WatchingObserver : public SearchObserver {
+  public:
+    explicit WatchingObserver(BoardState& board, bool pressStop)
+        : board_(board), pressStop_(pressStop) {}
+    void SetProgressRange(int minimum, int maximum) override { range = {minimum, maximum}; }
+    void SetProgressPosition(int position) override { positions.push_back(position); }
+    void ShowWaitingCaption() override { ++waitingCaptions; }
+    void ShowBestScore(std::string_view score) override { bestScore = score; }
+    void ProcessPendingEvents() override {
+        ++pendingEvents;
+        if (pressStop_) board_.StopRequested = true;
+    }
+    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
+
+    std::vector<int> range;
+    std::vector<int> positions;
+    int waitingCaptions = 0;
+    std::string bestScore;
+    int pendingEvents = 0;
+    std::vector<std::string> lines;
+
+  private:
+    BoardState& board_;
+    bool pressStop_;
+};
+
+class FastSearchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WriteFile(folder / "list",
+                  CompiledFileBytes({"AT",   "TA",   "AS",   "IS",   "IT",   "TI",   "ES",
+                                     "ET",   "TE",   "RE",   "ER",   "SAT",  "TEA",  "EAT",
+                                     "ATE",  "RAT",  "TAR",  "ART",  "SIT",  "ITS",  "TIS",
+                                     "STAR", "RATS", "TSAR", "ARTS", "TIES", "SITE", "RITE",
+                                     "TIER", "TIRE", "RATE", "TEAR", "STARE"}));
+        ASSERT_TRUE(words.LoadWordListFrom(folder / "list"));
+        words.index = WordListIndex::Sowpods;
+        board.SelectLetterValues(LetterTable::Sowpods);
+        std::string text;
+        for (int r = 0; r < 15; ++r) {
+            text += r == 7 ? std::string(".....STARE.....") : std::string(15, '.');
+            text += '\n';
+        }
+        ASSERT_FALSE(ReadBoardText(text, board).has_value());
+    }
+
+    WatchingObserver Search(bool pressStop) {
+        WatchingObserver observer(board, pressStop);
+        SearchRequest request;
+        request.KeepCount = 1000;  // nothing pruned: every anchor is walked
+        request.Engine = SearchEngine::Fast;
+        SearchContext context{words, board, request, observer};
+        RunSearch(context, "AEIRST", false);
+        return observer;
+    }
+
+    TempFolder folder;
+    WordList words;
+    BoardState board;
+};
+
+TEST_F(FastSearchTest, ShowsWaitingProgressAndTheBestScore) {
+    const WatchingObserver observer = Search(false);
+    EXPECT_EQ(observer.range, (std::vector<int>{1, 30}));
+    EXPECT_EQ(observer.waitingCaptions, 1);
+    ASSERT_FALSE(observer.positions.empty());
+    EXPECT_TRUE(std::is_sorted(observer.positions.begin(), observer.positions.end()));
+    EXPECT_EQ(observer.positions.back(), 30);
+    ASSERT_FALSE(observer.lines.empty());
+    const std::string& best = observer.lines.front();
+    const std::size_t digits = best.find_first_not_of(' ');
+    EXPECT_EQ(observer.bestScore, best.substr(digits, 4 - digits));
+    EXPECT_GE(observer.pendingEvents, 2);
+}
+
+TEST_F(FastSearchTest, TheStopButtonEndsTheSearchWithTheLinesFoundSoFar) {
+    const std::size_t all = Search(false).lines.size();
+    const WatchingObserver stopped = Search(true);
+    EXPECT_EQ(stopped.pendingEvents, 1);
+    EXPECT_FALSE(stopped.lines.empty());
+    EXPECT_LT(stopped.lines.size(), all);
+    EXPECT_LT(stopped.positions.back(), 30);
+}
+
+}  // namespace
+}  // namespace zelor::test
