@@ -2,7 +2,9 @@
 // input either gives the packed array as it is (the soundness check must refuse
 // it or make it safe) or describes sibling lists whose children point anywhere,
 // cycles included, which the soundness check must accept. A sound graph must
-// then answer every walk and lookup from inside its array.
+// then answer every walk and lookup from inside its array, and the fast search
+// must run on it without leaving its memory, even though its words are not
+// those of the list in memory.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -10,68 +12,112 @@
 #include <cstdint>
 #include <vector>
 
+#include "CompiledFile.h"
+#include "engine/BoardText.h"
+#include "engine/FastSearch.h"
 #include "fuzz/FuzzSupport.h"
 #include "wordlist/WordGraph.h"
 
 namespace zelor::fuzz {
 namespace {
 
-// Sibling lists laid out one after the other, each child pointing at the header
-// of a list chosen by the input (0: no child).
-std::vector<std::uint32_t> DescribedGraph(FuzzedDataProvider& input) {
-    std::vector<std::uint32_t> nodes(2), headers;
-    std::vector<std::uint16_t> targets(2);  // per node: 1 + the list its child is, 0 for none
-    targets[0] = input.ConsumeIntegral<std::uint16_t>();
-    targets[1] = input.ConsumeIntegral<std::uint16_t>();
-    while (input.remaining_bytes() > 0 && nodes.size() < 4096) {
-        const std::uint32_t tiles = input.ConsumeIntegral<std::uint32_t>() & WordGraph::TileBits;
-        if (tiles == 0) continue;
-        headers.push_back(static_cast<std::uint32_t>(nodes.size()));
-        nodes.push_back(tiles);
-        targets.push_back(0);
-        for (std::uint32_t rest = tiles; rest != 0; rest &= rest - 1) {
-            const auto tile = static_cast<Tile>(std::countr_zero(rest));
-            nodes.push_back(MakeGraphNode(tile, input.ConsumeBool(), 0));
-            targets.push_back(input.ConsumeIntegral<std::uint16_t>());
-        }
+// Nodes with any tiles and any children, as long as the children lie inside
+// the array past the two roots: cycles, shared children and nodes whose tile
+// is not the one their parent reaches them by.
+std::vector<std::uint64_t> DescribedGraph(FuzzedDataProvider& input) {
+    struct Spec {
+        std::uint32_t childTiles;
+        Tile tile;
+        bool accepts;
+        std::uint16_t first;
+    };
+    std::vector<Spec> specs;
+    while (input.remaining_bytes() > 0 && specs.size() < 4096) {
+        specs.push_back({input.ConsumeIntegral<std::uint32_t>() &
+                             static_cast<std::uint32_t>(WordGraph::ChildTileBits),
+                         input.ConsumeIntegralInRange<Tile>(0, TileCount - 1), input.ConsumeBool(),
+                         input.ConsumeIntegral<std::uint16_t>()});
     }
-    for (std::size_t i = 0; i < nodes.size() && !headers.empty(); ++i) {
-        if (targets[i] != 0) nodes[i] |= headers[(targets[i] - 1u) % headers.size()];
+    const auto size = static_cast<std::uint32_t>(std::max<std::size_t>(specs.size(), 2));
+    std::vector<std::uint64_t> nodes;
+    for (const Spec& spec : specs) {
+        const auto children = static_cast<std::uint32_t>(std::popcount(spec.childTiles));
+        const bool fits = children > 0 && children <= size - 2;
+        const std::uint32_t first = fits ? 2 + spec.first % (size - 2 - children + 1) : 0;
+        nodes.push_back(MakeGraphNode(spec.tile, spec.accepts, first, fits ? spec.childTiles : 0));
     }
+    nodes.resize(size);
     return nodes;
 }
 
-std::vector<std::uint32_t> RawGraph(FuzzedDataProvider& input) {
-    std::vector<std::uint32_t> nodes;
-    while (input.remaining_bytes() >= 4)
-        nodes.push_back(input.ConsumeIntegral<std::uint32_t>());
+std::vector<std::uint64_t> RawGraph(FuzzedDataProvider& input) {
+    std::vector<std::uint64_t> nodes;
+    while (input.remaining_bytes() >= 8)
+        nodes.push_back(input.ConsumeIntegral<std::uint64_t>());
     return nodes;
 }
 
-// Walks every path of up to 15 tiles from both roots, reading lists as the
+// Walks every path of up to 15 tiles from both roots, reading nodes as the
 // searches do; the array bounds are checked by the sanitizer and here.
-void WalkEverywhere(const WordGraph& graph, std::uint32_t list, int depth, int& budget) {
-    if (list == 0 || depth == 15 || --budget < 0) return;
-    Require(list < graph.Nodes().size(), "a child list inside the array");
-    graph.ForEachChild(list, WordGraph::TileBits, [&](Tile tile, std::uint32_t node) {
-        Require(node < graph.Nodes().size() && graph.TileOf(node) == tile, "a node of its tile");
-        Require(graph.Seek(list, tile) == node, "seek finds the node");
-        WalkEverywhere(graph, graph.Arc(node), depth + 1, budget);
-    });
+void WalkEverywhere(const WordGraph& graph, std::uint32_t node, int depth, int& budget) {
+    if (depth == 15 || --budget < 0) return;
+    graph.ForEachChild(node, static_cast<std::uint32_t>(WordGraph::ChildTileBits),
+                       [&](Tile tile, std::uint32_t child) {
+                           Require(child >= 2 && child < graph.Nodes().size(), "a child inside");
+                           Require(graph.Seek(node, tile) == child, "seek finds the child");
+                           WalkEverywhere(graph, child, depth + 1, budget);
+                       });
 }
 
 void CheckLookups(const WordGraph& graph, FuzzedDataProvider& input) {
     int budget = 2000;
-    WalkEverywhere(graph, graph.ForwardRoot(), 0, budget);
-    WalkEverywhere(graph, graph.TwoWayRoot(), 0, budget);
+    WalkEverywhere(graph, WordGraph::ForwardRoot(), 0, budget);
+    WalkEverywhere(graph, WordGraph::TwoWayRoot(), 0, budget);
     for (int k = 0; k < 8; ++k) {
         std::vector<Tile> word(1 + k % 15);
         for (Tile& tile : word)
             tile = input.ConsumeIntegralInRange<Tile>(0, TileCount - 1);
-        std::uint32_t last = 0;
-        const std::uint32_t list = graph.Walk(graph.TwoWayRoot(), word, last);
-        Require(list < graph.Nodes().size() && last < graph.Nodes().size(), "a walk stays inside");
+        Require(graph.Walk(WordGraph::TwoWayRoot(), word) < graph.Nodes().size(),
+                "a walk stays inside");
         if (graph.WordCount(word) != 0) Require(graph.Contains(word), "a counted word is held");
+    }
+}
+
+const WordList& SmallList() {
+    static const WordList list = [] {
+        WordList words;
+        const auto bytes = test::CompiledFileBytes({"AT", "TA", "EAT", "TEA", "SEAT", "BEAST"});
+        Require(words.LoadWordListFrom(WriteScratchFile("words", bytes)), "the small list loads");
+        words.index = WordListIndex::Sowpods;
+        return words;
+    }();
+    return list;
+}
+
+// One search on an empty board and one in mid-game, each with blanks and without.
+void RunFastSearches(const WordGraph& graph) {
+    std::string midGame(15 * 16, '.');
+    for (int r = 0; r < 15; ++r)
+        midGame[r * 16 + 15] = '\n';
+    midGame.replace(7 * 16 + 5, 5, "BEAST");
+    midGame.replace(8 * 16 + 9, 1, "a");
+    for (const std::string_view board : {std::string_view(), std::string_view(midGame)}) {
+        for (const char* rack : {"ABEST", "ZT??"}) {
+            BoardState state;
+            state.SelectLetterValues(LetterTable::Sowpods);
+            if (!board.empty()) Require(!ReadBoardText(board, state), "the mid-game board reads");
+            SearchRequest request;
+            request.Engine = SearchEngine::Fast;
+            request.KeepCount = 10;
+            SearchObserver observer;
+            SearchContext context{SmallList(), state, request, observer};
+            const RackReading reading = ReadRack(rack);
+            request.RackLetterCount = static_cast<std::uint8_t>(reading.letters.size());
+            request.RackBlankCount = static_cast<std::uint8_t>(reading.blanks);
+            std::copy(reading.letters.begin(), reading.letters.end(), request.RackCodes.begin());
+            RunFastSearch(context, graph);
+            Require(request.Store.Size() <= 10, "at most the kept lines");
+        }
     }
 }
 
@@ -84,10 +130,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     FuzzedDataProvider input(bytes, size);
     const bool raw = input.ConsumeBool();
     FuzzedDataProvider lookups(bytes, size);  // tiles for the lookups, from the same bytes
-    const std::vector<std::uint32_t> nodes = raw ? RawGraph(input) : DescribedGraph(input);
+    const std::vector<std::uint64_t> nodes = raw ? RawGraph(input) : DescribedGraph(input);
     const WordGraph graph(nodes, {}, true);
     const bool sound = graph.StructureIsSound();
-    Require(raw || sound, "a graph of whole lists with children at headers is sound");
-    if (sound) CheckLookups(graph, lookups);
+    Require(raw || sound, "a graph with every child inside the array is sound");
+    if (!sound) return 0;
+    CheckLookups(graph, lookups);
+    RunFastSearches(graph);
     return 0;
 }
