@@ -91,33 +91,33 @@ int ScoreCeiling::Of(const Cover& cover) const {
     return (cover.boardPoints + letters) * cover.wordFactor + cover.crossPoints + shares + bonus;
 }
 
-int ScoreCeiling::AnchorCeiling(const FastLine& line, int anchor) const {
-    const auto& squares = line.squares;
-    if (tileLimit_ == 0 || !CanFill(squares[anchor])) return -1;
-    // right[n]: the widest cover right of the anchor with n tiles.
-    std::array<Cover, 16> right{};
+void ScoreCeiling::Runs(const FastLine& line, int start, bool rightwards, int tiles,
+                        Covers& covers) const {
     Cover cover;
-    int tiles = 0;
-    for (int p = anchor + 1; p < BoardSize; ++p) {
-        const FastSquare& square = squares[p];
+    int placed = 0;
+    for (int p = start; p >= 0 && p < BoardSize; p += rightwards ? 1 : -1) {
+        const FastSquare& square = line.squares[p];
         if (square.letter == 0) {
-            if (tiles == tileLimit_ || square.anchor || !CanFill(square)) break;
-            right[tiles++] = cover;
+            if (placed == tiles || (rightwards && square.anchor) || !CanFill(square)) break;
+            covers[placed++] = cover;
         }
         cover.Add(square, square.letter == 0 ? BestValue(square) : 0);
     }
-    std::fill(right.begin() + tiles, right.end(), cover);
-    // Each cover leftwards from the anchor that may start a word, joined with
-    // the widest right cover its remaining tiles allow.
+    std::fill(covers.begin() + placed, covers.begin() + tiles + 1, cover);
+}
+
+int ScoreCeiling::AnchorCeiling(const FastLine& line, int anchor) const {
+    if (tileLimit_ == 0 || !CanFill(line.squares[anchor])) return -1;
+    // Each number of tiles on the anchor and to its left, with the rest to its
+    // right; the widest runs reach at least as far as any play of as many tiles.
+    Covers left;
+    Covers right;
+    Runs(line, anchor, false, tileLimit_, left);
+    Runs(line, anchor + 1, true, tileLimit_, right);
     int best = -1;
-    Cover left;
-    for (int p = anchor; p >= 0; --p) {
-        const FastSquare& square = squares[p];
-        if (square.letter == 0 && (left.tiles == tileLimit_ || !CanFill(square))) break;
-        left.Add(square, square.letter == 0 ? BestValue(square) : 0);
-        if (p > 0 && squares[p - 1].letter != 0) continue;  // a word cannot start here
-        Cover whole = left;
-        whole.Join(right[tileLimit_ - left.tiles]);
+    for (int n = 1; n <= tileLimit_; ++n) {
+        Cover whole = left[n];
+        whole.Join(right[tileLimit_ - n]);
         best = std::max(best, Of(whole));
     }
     return best;

@@ -48,7 +48,7 @@ class ScoreCeiling {
     int AnchorCeiling(const FastLine& line, int anchor) const;
 
   private:
-    // The squares a cover holds, as far as the ceiling needs them.
+    // The squares a cover holds, as far as a ceiling needs them.
     struct Cover {
         int tiles = 0;
         int boardPoints = 0;
@@ -63,6 +63,12 @@ class ScoreCeiling {
         void Add(const FastSquare& square, int best);
         void Join(const Cover& other);
     };
+    using Covers = std::array<Cover, 16>;
+
+    // covers[n]: the widest run of squares from `start` onwards (leftwards or,
+    // with `rightwards`, rightwards where anchors end it) with n new tiles,
+    // n = 0..tiles, on over the board tiles after its last one.
+    void Runs(const FastLine& line, int start, bool rightwards, int tiles, Covers& covers) const;
 
     bool CanFill(const FastSquare& square) const { return (square.allowed & usable_) != 0; }
     int BestValue(const FastSquare& square) const;

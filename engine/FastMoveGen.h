@@ -48,7 +48,7 @@ class LineMoveGenerator {
     // Plays of at most `tileLimit` rack tiles.
     LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastLine& line,
                       const FastRack& rack, int tileLimit, PlaySink& sink);
-    // Finds every play of the line whose leftmost anchor is `anchor`.
+    // Finds every play of the line whose rightmost anchor is `anchor`.
     void Run(int anchor);
 
   private:

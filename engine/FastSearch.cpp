@@ -14,6 +14,7 @@ namespace {
 
 constexpr int LineCount = 2 * BoardSize;  // rows then columns: the progress range
 constexpr int AnchorsBetweenEvents = 16;  // anchors walked between two looks at the events
+constexpr int MaxBlanks = 2;
 
 FastRack RackOf(const SearchRequest& request) {
     FastRack rack;
@@ -22,7 +23,7 @@ FastRack RackOf(const SearchRequest& request) {
         const std::uint8_t code = request.RackCodes[i];
         if (code >= 65 && code <= 90) ++rack.counts[code - 64];
     }
-    rack.blanks = request.RackBlankCount;
+    rack.blanks = std::min<int>(request.RackBlankCount, MaxBlanks);  // the request allows no more
     return rack;
 }
 
