@@ -4,9 +4,11 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "engine/BoardText.h"
+#include "wordlist/GraphCache.h"
 
 namespace zelor::test {
 namespace {
@@ -16,10 +18,14 @@ void WriteInt32(std::ofstream& out, std::int32_t value) {
         out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
+// Unique across the test processes that ctest runs side by side, not only
+// within one: each process draws its own tag.
 std::filesystem::path UniqueListPath() {
+    static const unsigned process = std::random_device{}();
     static std::atomic<int> counter{0};
     return std::filesystem::path(testing::TempDir()) /
-           ("engine-test-list-" + std::to_string(counter++) + ".zelor");
+           ("engine-test-list-" + std::to_string(process) + "-" + std::to_string(counter++) +
+            ".zelor");
 }
 
 }  // namespace
@@ -56,6 +62,7 @@ WordList MakeWordList(const std::vector<std::string>& words, WordListIndex index
     EXPECT_TRUE(list.LoadWordListFrom(path)) << "test word list did not load";
     list.index = index;
     std::filesystem::remove(path);
+    std::filesystem::remove(GraphCachePath(path));  // written beside the list by the load
     return list;
 }
 
