@@ -1,6 +1,7 @@
 #include "wordlist/AnagramIndex.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 
@@ -16,14 +17,14 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// A signature never 0, so that 0 marks a free slot.
-std::uint64_t Stored(std::uint64_t signature) {
-    return signature | 1;
+// The two bits of a signature in a filter of `bits` bits (a power of two).
+std::array<std::size_t, 2> BitsOf(std::uint64_t signature, std::size_t bits) {
+    const std::uint64_t mixed = Mix(signature);
+    return {static_cast<std::size_t>(mixed) & (bits - 1),
+            static_cast<std::size_t>(mixed >> 32) & (bits - 1)};
 }
 
-std::size_t SlotOf(std::uint64_t signature, std::size_t mask) {
-    return static_cast<std::size_t>(Mix(signature)) & mask;
-}
+constexpr std::size_t FilterBitsPerMultiset = 16;
 
 }  // namespace
 
@@ -32,12 +33,9 @@ std::uint64_t AnagramIndex::Weight(int tile) {
 }
 
 bool AnagramIndex::MayHold(std::uint64_t signature) const {
-    const std::size_t mask = table_.size() - 1;
-    const std::uint64_t stored = Stored(signature);
-    for (std::size_t slot = SlotOf(signature, mask);; slot = (slot + 1) & mask) {
-        if (table_[slot] == stored) return true;
-        if (table_[slot] == 0) return false;
-    }
+    const auto [first, second] = BitsOf(signature, filter_.size() * 64);
+    return ((filter_[first / 64] >> (first % 64)) & (filter_[second / 64] >> (second % 64)) & 1u) !=
+           0;
 }
 
 AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
@@ -66,15 +64,13 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
             signatures.push_back(signature);
         }
     }
-    const std::size_t size = std::bit_ceil(std::max<std::size_t>(2 * signatures.size(), 16));
-    index.table_.assign(size, 0);
-    const std::size_t mask = size - 1;
+    const std::size_t bits =
+        std::bit_ceil(std::max<std::size_t>(FilterBitsPerMultiset * signatures.size(), 64));
+    index.filter_.assign(bits / 64, 0);
     for (const std::uint64_t signature : signatures) {
-        std::size_t slot = SlotOf(signature, mask);
-        while (index.table_[slot] != 0 && index.table_[slot] != Stored(signature)) {
-            slot = (slot + 1) & mask;
+        for (const std::size_t bit : BitsOf(signature, bits)) {
+            index.filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
         }
-        index.table_[slot] = Stored(signature);
     }
     return index;
 }

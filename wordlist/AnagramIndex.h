@@ -1,9 +1,11 @@
 // Anagram lookup over the loaded list: the words whose letters are a given
 // multiset, plus up to two letters of any kind. The compiled list already
 // holds each length's entries sorted by their sorted letters, so the words of
-// one multiset stand together and a binary search finds them; a small table of
-// multiset signatures answers first whether such a multiset exists at all, so
-// that trying the letters a blank could stand for costs little.
+// one multiset stand together and a binary search finds them; a small filter of
+// multiset signatures (two bits per multiset in a bit array of 16 bits per
+// multiset: small enough to stay in the processor's cache) answers first
+// whether such a multiset may exist at all, so that trying the letters a blank
+// could stand for costs little.
 #pragma once
 
 #include <array>
@@ -25,7 +27,7 @@ class AnagramIndex {
     static AnagramIndex Build(std::span<const std::uint8_t> data,
                               std::span<const std::int32_t> sectionEnds);
 
-    bool Usable() const { return !table_.empty(); }
+    bool Usable() const { return !filter_.empty(); }
 
     // Calls visit(word) for every entry of the list whose letters are `letters`
     // plus `blanks` (0..2) letters of any kind; `word` points at the entry's
@@ -45,7 +47,7 @@ class AnagramIndex {
     void VisitCounts(std::span<const std::uint8_t> data, const LetterCounts& counts, int length,
                      Visit& visit) const;
 
-    std::vector<std::uint64_t> table_;  // signatures of the multisets held, 0 = free
+    std::vector<std::uint64_t> filter_;  // bit array: both bits of a held multiset are set
     std::array<std::int32_t, 16> sectionStart_{};
     std::array<std::int32_t, 16> sectionEnd_{};
 };
