@@ -10,6 +10,7 @@
 #include "CompiledFile.h"
 #include "engine/BoardText.h"
 #include "engine/SearchRequest.h"
+#include "wordlist/WordGraph.h"
 #include "wordlist/WordList.h"
 
 namespace zelor::test {
@@ -97,6 +98,29 @@ TEST_F(FastSearchTest, TheStopButtonEndsTheSearchWithTheLinesFoundSoFar) {
     EXPECT_FALSE(stopped.lines.empty());
     EXPECT_LT(stopped.lines.size(), all);
     EXPECT_LT(stopped.positions.back(), 30);
+}
+
+// A list whose entries the graph cannot hold as they are (here the key of AT
+// reads AS) is searched by the plain scans, whatever engine the request asks for.
+TEST_F(FastSearchTest, AListTheGraphCannotHoldIsSearchedByThePlainScans) {
+    std::vector<std::uint8_t> file = CompiledFileBytes({"AS", "AT", "TA"});
+    file[69 + 4 + 1] = 'S' + 101;  // second entry of length 2: key "AT" becomes "AS"
+    WriteFile(folder / "odd", file);
+    WordList odd;
+    ASSERT_TRUE(odd.LoadWordListFrom(folder / "odd"));
+    odd.index = WordListIndex::Sowpods;
+    ASSERT_FALSE(odd.Graph()->Regular());
+    auto lines = [&](SearchEngine engine) {
+        WatchingObserver observer(board, false);
+        SearchRequest request;
+        request.Engine = engine;
+        SearchContext context{odd, board, request, observer};
+        RunSearch(context, "ST", false);
+        return observer.lines;
+    };
+    const std::vector<std::string> reference = lines(SearchEngine::Reference);
+    EXPECT_FALSE(reference.empty());
+    EXPECT_EQ(lines(SearchEngine::Fast), reference);
 }
 
 }  // namespace
