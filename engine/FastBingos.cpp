@@ -87,7 +87,9 @@ void BingoFinder::TryRange(const FastLine& line, int left, int right,
                            std::vector<BingoPlay>& plays) const {
     LetterCounts boardLetters{};
     for (int p = left; p <= right; ++p) {
-        if (line.squares[p].letter != 0) ++boardLetters[line.squares[p].letter];
+        const Tile letter = line.squares[p].letter;
+        if (letter == StrangeTile) return;  // no word holds it
+        if (letter != 0) ++boardLetters[letter];
     }
     const int length = right - left + 1;
     for (const std::uint8_t* word : WordsWith(boardLetters, length)) {

@@ -18,6 +18,11 @@ struct CrossLetters {
     int points = 0;
 };
 
+Tile TileOn(const BoardState& board, Cell cell) {
+    const std::uint8_t code = board.Letter(cell.column, cell.row);
+    return code >= 65 && code <= 90 ? static_cast<Tile>(code - 64) : StrangeTile;
+}
+
 CrossLetters CrossLettersAt(const BoardState& board, BoardLine across, int position) {
     CrossLetters cross;
     auto holds = [&](int p) {
@@ -29,14 +34,12 @@ CrossLetters CrossLettersAt(const BoardState& board, BoardLine across, int posit
         --first;
     for (int p = first; p < position; ++p) {
         const Cell cell = across.At(p);
-        cross.before[cross.beforeCount++] =
-            static_cast<Tile>(board.Letter(cell.column, cell.row) - 64);
+        cross.before[cross.beforeCount++] = TileOn(board, cell);
         cross.points += board.TileValue(cell.column, cell.row);
     }
     for (int p = position + 1; holds(p); ++p) {
         const Cell cell = across.At(p);
-        cross.after[cross.afterCount++] =
-            static_cast<Tile>(board.Letter(cell.column, cell.row) - 64);
+        cross.after[cross.afterCount++] = TileOn(board, cell);
         cross.points += board.TileValue(cell.column, cell.row);
     }
     return cross;
@@ -90,7 +93,7 @@ FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLin
         const Cell cell = line.At(p);
         FastSquare& square = fast.squares[p];
         if (board.HasLetter(cell.column, cell.row)) {
-            square.letter = static_cast<Tile>(board.Letter(cell.column, cell.row) - 64);
+            square.letter = TileOn(board, cell);
             square.points = board.TileValue(cell.column, cell.row);
             continue;
         }

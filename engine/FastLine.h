@@ -14,12 +14,16 @@
 
 namespace zelor {
 
+// A board code that is not one of A..Z (the board's writers never leave one,
+// but the board is plain data): no word holds it.
+inline constexpr Tile StrangeTile = 31;
+
 // Bit t set: tile t (1..26) may go there.
 using TileSet = std::uint32_t;
 inline constexpr TileSet AllTiles = ((1u << 27) - 1) & ~1u;
 
 struct FastSquare {
-    Tile letter = 0;                // board tile 1..26; 0 on an empty square
+    Tile letter = 0;                // board tile 1..26 (or StrangeTile); 0 on an empty square
     std::uint8_t points = 0;        // the board tile's TileValues entry
     std::uint8_t letterFactor = 1;  // premiums a new tile here gets
     std::uint8_t wordFactor = 1;
