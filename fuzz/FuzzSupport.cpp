@@ -16,15 +16,17 @@ void Require(bool condition, std::string_view what) {
 }
 
 std::filesystem::path WriteScratchFile(std::string_view name, std::span<const std::uint8_t> bytes) {
+    // libFuzzer ends a run without the exit handlers, so the folder is left to
+    // the caller: tools/fuzz.sh names one in ZELOR_FUZZ_SCRATCH and removes it.
     static const std::filesystem::path folder = [] {
+        const char* chosen = std::getenv("ZELOR_FUZZ_SCRATCH");
         std::error_code error;
-        const std::filesystem::path shm = "/dev/shm";
-        auto base = std::filesystem::is_directory(shm, error)
-                        ? shm
-                        : std::filesystem::temp_directory_path();
-        auto path = base / ("zelor-fuzz-" + std::to_string(getpid()));
+        const std::filesystem::path base = chosen && *chosen ? std::filesystem::path(chosen)
+                                           : std::filesystem::is_directory("/dev/shm", error)
+                                               ? std::filesystem::path("/dev/shm")
+                                               : std::filesystem::temp_directory_path();
+        const auto path = base / ("zelor-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
-        std::atexit([] { std::filesystem::remove_all(folder); });
         return path;
     }();
     const auto file = folder / name;

@@ -13,8 +13,9 @@ namespace zelor::fuzz {
 // that libFuzzer keeps the input that broke it.
 void Require(bool condition, std::string_view what);
 
-// A file of this process in a memory-backed folder when there is one, rewritten
-// with the given bytes.
+// A file of this process, rewritten with the given bytes, in the folder named by
+// ZELOR_FUZZ_SCRATCH, else in a memory-backed folder when there is one. The
+// folder is not removed at the end of the run.
 std::filesystem::path WriteScratchFile(std::string_view name, std::span<const std::uint8_t> bytes);
 
 }  // namespace zelor::fuzz

@@ -28,7 +28,10 @@ cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 cmake --build "$BUILD" -j "$JOBS" --target "${TARGETS[@]}"
 
 WORK=$(mktemp -d)
-trap 'rm -rf "$WORK"' EXIT
+# The files that the targets load are written here, in memory when possible.
+SCRATCH=$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)
+trap 'rm -rf "$WORK" "$SCRATCH"' EXIT
+export ZELOR_FUZZ_SCRATCH=$SCRATCH
 
 status=0
 for target in "${TARGETS[@]}"; do
