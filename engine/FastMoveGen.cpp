@@ -27,6 +27,7 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& v
 void LineMoveGenerator::Run(int anchor) {
     if (tilesLeft_ == 0) return;
     anchor_ = anchor;
+    endsAtAnchor_ = anchor + 1 == BoardSize || line_.squares[anchor + 1].letter == 0;
     GoLeft(anchor, WordGraph::TwoWayRoot(), Partial{});
 }
 
@@ -77,19 +78,15 @@ void LineMoveGenerator::GoLeft(int position, std::uint32_t from, Partial partial
 }
 
 void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Partial partial) {
-    const bool openBefore = position == 0 || line_.squares[position - 1].letter == 0;
-    if (openBefore) {
-        const bool openAfter = anchor_ + 1 == BoardSize || line_.squares[anchor_ + 1].letter == 0;
-        if (graph_.Accepts(node) && openAfter) Report(position, anchor_, partial);
+    const Tile before = position == 0 ? 0 : line_.squares[position - 1].letter;
+    if (before == 0) {
+        if (endsAtAnchor_ && graph_.Accepts(node)) Report(position, anchor_, partial);
         const std::uint32_t separator = graph_.Seek(node, SeparatorTile);
         if (separator != 0 && MayGoRight(anchor_)) {
             GoRight(anchor_ + 1, separator, position, partial);
         }
     }
-    if (position == 0) return;
-    if (line_.squares[position - 1].letter != 0 || tilesLeft_ > 0) {
-        GoLeft(position - 1, node, partial);
-    }
+    if (position > 0 && (before != 0 || tilesLeft_ > 0)) GoLeft(position - 1, node, partial);
 }
 
 void LineMoveGenerator::GoRight(int position, std::uint32_t from, int left, Partial partial) {

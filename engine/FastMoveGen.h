@@ -60,9 +60,12 @@ class LineMoveGenerator {
     };
 
     void GoLeft(int position, std::uint32_t from, Partial partial);
-    void AfterLeft(int position, std::uint32_t node, Partial partial);
+    // The After* steps are inlined into Step, so that each square of the walk
+    // costs one call rather than two.
+    [[gnu::always_inline]] inline void AfterLeft(int position, std::uint32_t node, Partial partial);
     void GoRight(int position, std::uint32_t from, int left, Partial partial);
-    void AfterRight(int position, std::uint32_t node, int left, Partial partial);
+    [[gnu::always_inline]] inline void AfterRight(int position, std::uint32_t node, int left,
+                                                  Partial partial);
     // Whether the word may go on past `position` to the right: onto a board
     // tile, or onto an empty square that is no anchor (a tile on an anchor
     // there would make that anchor the play's rightmost one).
@@ -84,6 +87,7 @@ class LineMoveGenerator {
     int tilesLeft_;          // tiles the play may still lay
     TileSet rackTiles_ = 0;  // letters the rack still holds
     int anchor_ = 0;
+    bool endsAtAnchor_ = false;  // a word may end on the anchor: no board tile after it
     std::array<Tile, BoardSize> word_{};
     std::array<bool, BoardSize> blank_{};
 };
