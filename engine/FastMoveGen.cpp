@@ -5,11 +5,9 @@
 namespace zelor {
 
 LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& values,
-                                     const FastLine& line, const FastRack& rack, int tileLimit,
-                                     PlaySink& sink)
+                                     const FastRack& rack, int tileLimit, PlaySink& sink)
     : graph_(graph),
       values_(values),
-      line_(line),
       sink_(sink),
       counts_(rack.counts),
       blanks_(rack.blanks),
@@ -20,20 +18,22 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& v
         if (counts_[t] > 0) rackTiles_ |= 1u << t;
     }
     tilesLeft_ = std::min(tilesLeft_, tileLimit);
-    for (int p = 0; p < BoardSize; ++p)
-        word_[p] = line_.squares[p].letter;
 }
 
-void LineMoveGenerator::Run(int anchor) {
+void LineMoveGenerator::Run(const FastLine& line, int anchor) {
     if (tilesLeft_ == 0) return;
+    line_ = &line;
+    for (int p = 0; p < BoardSize; ++p)
+        word_[p] = line.squares[p].letter;
+    blank_.fill(false);  // a board tile is never a blank of the play
     anchor_ = anchor;
-    endsAtAnchor_ = anchor + 1 == BoardSize || line_.squares[anchor + 1].letter == 0;
+    endsAtAnchor_ = anchor + 1 == BoardSize || line.squares[anchor + 1].letter == 0;
     GoLeft(anchor, WordGraph::TwoWayRoot(), Partial{});
 }
 
 template <typename Next>
 void LineMoveGenerator::Step(int position, std::uint32_t from, const Partial& partial, Next next) {
-    const FastSquare& square = line_.squares[position];
+    const FastSquare& square = line_->squares[position];
     if (square.letter != 0) {
         const std::uint32_t node = graph_.Seek(from, square.letter);
         if (node == 0) return;
@@ -78,7 +78,7 @@ void LineMoveGenerator::GoLeft(int position, std::uint32_t from, Partial partial
 }
 
 void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Partial partial) {
-    const Tile before = position == 0 ? 0 : line_.squares[position - 1].letter;
+    const Tile before = position == 0 ? 0 : line_->squares[position - 1].letter;
     if (before == 0) {
         if (endsAtAnchor_ && graph_.Accepts(node)) Report(position, anchor_, partial);
         const std::uint32_t separator = graph_.Seek(node, SeparatorTile);
@@ -95,14 +95,14 @@ void LineMoveGenerator::GoRight(int position, std::uint32_t from, int left, Part
 }
 
 void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Partial partial) {
-    const bool openAfter = position + 1 == BoardSize || line_.squares[position + 1].letter == 0;
+    const bool openAfter = position + 1 == BoardSize || line_->squares[position + 1].letter == 0;
     if (openAfter && graph_.Accepts(node)) Report(left, position, partial);
     if (MayGoRight(position)) GoRight(position + 1, node, left, partial);
 }
 
 bool LineMoveGenerator::MayGoRight(int position) const {
     if (position + 1 == BoardSize) return false;
-    const FastSquare& after = line_.squares[position + 1];
+    const FastSquare& after = line_->squares[position + 1];
     return after.letter != 0 || (!after.anchor && tilesLeft_ > 0);
 }
 

@@ -45,11 +45,12 @@ class PlaySink {
 
 class LineMoveGenerator {
   public:
-    // Plays of at most `tileLimit` rack tiles.
-    LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastLine& line,
-                      const FastRack& rack, int tileLimit, PlaySink& sink);
+    // Plays of at most `tileLimit` rack tiles. One generator serves every
+    // anchor of a search: each Run leaves the rack as it found it.
+    LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastRack& rack,
+                      int tileLimit, PlaySink& sink);
     // Finds every play of the line whose rightmost anchor is `anchor`.
-    void Run(int anchor);
+    void Run(const FastLine& line, int anchor);
 
   private:
     struct Partial {
@@ -79,13 +80,13 @@ class LineMoveGenerator {
 
     const WordGraph& graph_;
     const TileValues& values_;
-    const FastLine& line_;
     PlaySink& sink_;
     std::array<int, TileCount> counts_;
     int blanks_;
     int blanksAtStart_;
-    int tilesLeft_;          // tiles the play may still lay
-    TileSet rackTiles_ = 0;  // letters the rack still holds
+    int tilesLeft_;                   // tiles the play may still lay
+    TileSet rackTiles_ = 0;           // letters the rack still holds
+    const FastLine* line_ = nullptr;  // the line of the current Run
     int anchor_ = 0;
     bool endsAtAnchor_ = false;  // a word may end on the anchor: no board tile after it
     std::array<Tile, BoardSize> word_{};

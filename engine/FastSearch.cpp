@@ -120,6 +120,7 @@ template <typename Progress>
 bool SearchPlan::Run(Progress&& betweenWalks) {
     const SearchRequest& request = context_.request;
     StoreOffer offer(context_, graph_, values_);
+    LineMoveGenerator generator(graph_, values_, rack_, ceiling_->TileLimit(), offer);
     for (const auto& [line, play] : bingos_) {
         offer.SetLine(lines_[line]);
         offer.Found(play.AsFound());
@@ -129,8 +130,7 @@ bool SearchPlan::Run(Progress&& betweenWalks) {
         if (request.Store.WouldReject(job.ceiling, request.KeepCount)) return true;
         const FastLine& line = lines_[job.line];
         offer.SetLine(line);
-        LineMoveGenerator(graph_, values_, line, rack_, ceiling_->TileLimit(), offer)
-            .Run(job.anchor);
+        generator.Run(line, job.anchor);
         const bool pause = (i + 1) % AnchorsBetweenEvents == 0;
         if (pause &&
             !betweenWalks(static_cast<double>(i + 1) / static_cast<double>(walks_.size()))) {
