@@ -25,26 +25,26 @@ namespace {
 // the array past the two roots: cycles, shared children and nodes whose tile
 // is not the one their parent reaches them by.
 std::vector<std::uint64_t> DescribedGraph(FuzzedDataProvider& input) {
-    struct Spec {
+    struct NodeRecipe {
         std::uint32_t childTiles;
         Tile tile;
         bool accepts;
         std::uint16_t first;
     };
-    std::vector<Spec> specs;
-    while (input.remaining_bytes() > 0 && specs.size() < 4096) {
-        specs.push_back({input.ConsumeIntegral<std::uint32_t>() &
+    std::vector<NodeRecipe> recipes;
+    while (input.remaining_bytes() > 0 && recipes.size() < 4096) {
+        recipes.push_back({input.ConsumeIntegral<std::uint32_t>() &
                              static_cast<std::uint32_t>(WordGraph::ChildTileBits),
                          input.ConsumeIntegralInRange<Tile>(0, TileCount - 1), input.ConsumeBool(),
                          input.ConsumeIntegral<std::uint16_t>()});
     }
-    const auto size = static_cast<std::uint32_t>(std::max<std::size_t>(specs.size(), 2));
+    const auto size = static_cast<std::uint32_t>(std::max<std::size_t>(recipes.size(), 2));
     std::vector<std::uint64_t> nodes;
-    for (const Spec& spec : specs) {
-        const auto children = static_cast<std::uint32_t>(std::popcount(spec.childTiles));
+    for (const NodeRecipe& recipe : recipes) {
+        const auto children = static_cast<std::uint32_t>(std::popcount(recipe.childTiles));
         const bool fits = children > 0 && children <= size - 2;
-        const std::uint32_t first = fits ? 2 + spec.first % (size - 2 - children + 1) : 0;
-        nodes.push_back(MakeGraphNode(spec.tile, spec.accepts, first, fits ? spec.childTiles : 0));
+        const std::uint32_t first = fits ? 2 + recipe.first % (size - 2 - children + 1) : 0;
+        nodes.push_back(MakeGraphNode(recipe.tile, recipe.accepts, first, fits ? recipe.childTiles : 0));
     }
     nodes.resize(size);
     return nodes;
