@@ -107,6 +107,10 @@ bool WordList::LoadWordList() {
 }
 
 bool WordList::LoadWordListFrom(const std::filesystem::path& file) {
+    // A compiled list is an ordinary file; a device or a pipe could stream
+    // without end and fill the memory before any size check refused it.
+    std::error_code status;
+    if (!std::filesystem::is_regular_file(file, status)) return false;
     FileBytes read = ReadFileBytes(file, HeaderSize + MaxOffset);
     std::vector<std::uint8_t>& bytes = read.bytes;
     if (!read.ok() || bytes.size() < HeaderSize) return false;

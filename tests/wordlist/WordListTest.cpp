@@ -244,6 +244,9 @@ TEST_F(WordListTest, MissingOrUnreadableFilesAreRefused) {
     std::filesystem::create_directory(folder / "folder");
     EXPECT_FALSE(words.LoadWordListFrom(folder / "missing"));
     EXPECT_FALSE(words.LoadWordListFrom(folder / "folder"));
+    if (std::filesystem::exists("/dev/zero")) {  // endless: refused without reading
+        EXPECT_FALSE(words.LoadWordListFrom("/dev/zero"));
+    }
     words.index = WordListIndex::Ods;  // no Zelor.fr
     EXPECT_FALSE(words.LoadWordList());
     if (geteuid() != 0) {  // the superuser reads anything
