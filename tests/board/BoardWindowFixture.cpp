@@ -6,50 +6,13 @@
 #include <QMouseEvent>
 #include <QTest>
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
-#include <fstream>
-
+#include "CompiledFile.h"
 #include "board/SquareGrid.h"
-#include "wordlist/WordList.h"
 
 namespace zelor::test {
-namespace {
-
-void AppendInt32(std::vector<std::uint8_t>& bytes, std::int32_t value) {
-    for (int shift = 0; shift < 32; shift += 8) {
-        bytes.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
-    }
-}
-
-}  // namespace
 
 void WriteWordList(const std::filesystem::path& file, const std::vector<std::string>& words) {
-    std::array<std::vector<std::pair<std::string, std::string>>, SectionCount> sections;
-    for (const std::string& word : words) {
-        std::string key = word;
-        std::sort(key.begin(), key.end());
-        sections.at(word.size() - MinWordLength).emplace_back(key, word);
-    }
-    std::vector<std::uint8_t> bytes;
-    for (auto& section : sections) {
-        std::stable_sort(section.begin(), section.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        const std::size_t size = section.empty() ? 0 : section.size() * section[0].first.size() * 2;
-        AppendInt32(bytes, static_cast<std::int32_t>(size));
-    }
-    bytes.insert(bytes.end(), FileMarker.begin(), FileMarker.end());
-    for (const auto& section : sections) {
-        for (const auto& [key, word] : section) {
-            for (const char letter : key + word) {
-                bytes.push_back(static_cast<std::uint8_t>(letter + StoredByteOffset));
-            }
-        }
-    }
-    std::ofstream out(file, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    WriteFile(file, CompiledFileBytes(words));
 }
 
 QPoint SquareCentre(int column, int row) {

@@ -1,22 +1,16 @@
 #include "tests/engine/EngineTestSupport.h"
 
-#include <algorithm>
 #include <atomic>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <sstream>
 
+#include "CompiledFile.h"
 #include "engine/BoardText.h"
 #include "wordlist/GraphCache.h"
 
 namespace zelor::test {
 namespace {
-
-void WriteInt32(std::ofstream& out, std::int32_t value) {
-    for (int i = 0; i < 4; ++i)
-        out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
 
 // Unique across the test processes that ctest runs side by side, not only
 // within one: each process draws its own tag.
@@ -31,33 +25,8 @@ std::filesystem::path UniqueListPath() {
 }  // namespace
 
 WordList MakeWordList(const std::vector<std::string>& words, WordListIndex index) {
-    std::vector<std::string> sections(SectionCount);
-    for (int length = MinWordLength; length <= MaxWordLength; ++length) {
-        std::vector<std::string> entries;
-        for (const std::string& word : words) {
-            if (static_cast<int>(word.size()) != length) continue;
-            std::string key = word;
-            std::sort(key.begin(), key.end());
-            entries.push_back(key + word);
-        }
-        std::stable_sort(entries.begin(), entries.end(), [length](const auto& a, const auto& b) {
-            return a.compare(0, length, b, 0, length) < 0;
-        });
-        for (const std::string& entry : entries)
-            sections[length - MinWordLength] += entry;
-    }
     const std::filesystem::path path = UniqueListPath();
-    {
-        std::ofstream out(path, std::ios::binary);
-        for (const std::string& section : sections) {
-            WriteInt32(out, static_cast<std::int32_t>(section.size()));
-        }
-        out << FileMarker;
-        for (const std::string& section : sections) {
-            for (char c : section)
-                out.put(static_cast<char>(c + StoredByteOffset));
-        }
-    }
+    WriteFile(path, CompiledFileBytes(words));
     WordList list;
     EXPECT_TRUE(list.LoadWordListFrom(path)) << "test word list did not load";
     list.index = index;
