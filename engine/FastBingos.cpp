@@ -32,33 +32,25 @@ std::vector<BingoPlay> BingoFinder::PlaysAt(const FastLine& line, int anchor) co
     std::vector<BingoPlay> plays;
     const auto& squares = line.squares;
     // For each number of tiles on the anchor and to its left, the one range
-    // of squares that holds exactly seven empty squares; squares right of the
-    // anchor must not be anchors (the play's rightmost anchor is this one).
+    // of squares that holds exactly seven empty squares; squares left of the
+    // anchor must not be anchors (the play's leftmost anchor is this one).
     int left = anchor + 1;
     for (int leftTiles = 1; leftTiles <= BingoTiles; ++leftTiles) {
         // Move `left` onto the next empty square leftwards, over board tiles.
         do {
             --left;
         } while (left >= 0 && squares[left].letter != 0);
-        if (left < 0) break;
+        if (left < 0 || (left != anchor && squares[left].anchor)) break;
         int start = left;
         while (start > 0 && squares[start - 1].letter != 0)
             --start;
         int right = anchor;
         int rightTiles = BingoTiles - leftTiles;
-        bool open = true;
         while (right + 1 < BoardSize && (squares[right + 1].letter != 0 || rightTiles > 0)) {
-            const FastSquare& next = squares[right + 1];
-            if (next.letter == 0) {
-                if (next.anchor) {
-                    open = false;
-                    break;
-                }
-                --rightTiles;
-            }
+            if (squares[right + 1].letter == 0) --rightTiles;
             ++right;
         }
-        if (open && rightTiles == 0) TryRange(line, start, right, plays);
+        if (rightTiles == 0) TryRange(line, start, right, plays);
     }
     return plays;
 }
@@ -120,10 +112,9 @@ bool BingoFinder::Fit(const FastLine& line, int left, const std::uint8_t* word, 
             continue;
         }
         if (((square.allowed >> t) & 1u) == 0) return false;
-        const int letter = values_[t] * square.letterFactor;
-        play.letterSum += letter;
+        play.letterSum += values_[t] * square.letterFactor;
         play.wordFactor *= square.wordFactor;
-        if (square.crossWord) play.crossSum += (square.crossPoints + letter) * square.wordFactor;
+        play.crossSum += square.crossBase + values_[t] * square.crossShare;
         if (spare[t] > 0) {
             --spare[t];
         } else {

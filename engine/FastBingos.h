@@ -1,5 +1,6 @@
-// The plays that lay every tile of a seven-tile rack (the plays that earn the
-// all-tiles bonus), found by anagram lookup rather than by the graph walk: a
+// The plays that lay every tile of a seven-tile rack holding a blank (the
+// plays that earn the all-tiles bonus), found by anagram lookup rather than by
+// the graph walk, where a blank would try every letter on every square: a
 // play of all seven tiles covering squares l..r holds the rack's letters and
 // the board letters between l and r, so its words are the anagrams of that
 // multiset (blanks standing for any letter), tried on the squares. Most racks
@@ -38,7 +39,7 @@ class BingoFinder {
     BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex& anagrams,
                 const FastRack& rack, const TileValues& values);
 
-    // The plays of all seven tiles whose rightmost anchor is `anchor`.
+    // The plays of all seven tiles whose leftmost anchor is `anchor`.
     std::vector<BingoPlay> PlaysAt(const FastLine& line, int anchor) const;
 
   private:

@@ -65,7 +65,7 @@ void ScoreCeiling::Cover::Add(const FastSquare& square, int best) {
     ++factors[square.letterFactor];
     letterCap += best * square.letterFactor;
     if (square.crossWord) {
-        crossPoints += square.crossPoints * square.wordFactor;
+        crossPoints += square.crossBase;
         ++shares[square.letterShare];
         shareCap += best * square.letterShare;
     }
@@ -98,7 +98,8 @@ void ScoreCeiling::Runs(const FastLine& line, int start, bool rightwards, int ti
     for (int p = start; p >= 0 && p < BoardSize; p += rightwards ? 1 : -1) {
         const FastSquare& square = line.squares[p];
         if (square.letter == 0) {
-            if (placed == tiles || (rightwards && square.anchor) || !CanFill(square)) break;
+            const bool otherAnchor = !rightwards && p != start && square.anchor;
+            if (placed == tiles || otherAnchor || !CanFill(square)) break;
             covers[placed++] = cover;
         }
         cover.Add(square, square.letter == 0 ? BestValue(square) : 0);

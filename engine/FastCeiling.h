@@ -1,7 +1,7 @@
 // Score ceilings for pruning the fast search: the highest score any play from
-// an anchor could reach, whatever words it forms. A play whose rightmost anchor
-// is A covers A, squares to its left and squares to its right that are no
-// anchors; every empty square it covers must take some rack letter its cross
+// an anchor could reach, whatever words it forms. A play whose leftmost anchor
+// is A covers A, squares to its left that are no anchors and squares to its
+// right; every empty square it covers must take some rack letter its cross
 // word allows. Its score is at most that of the widest such cover for its
 // number of tiles, with the rack's best values on the best squares:
 //   (board points + best values x letter factors) x word factors
@@ -43,7 +43,7 @@ class ScoreCeiling {
                  SearchMode mode, int tileLimit);
     int TileLimit() const { return tileLimit_; }
 
-    // Every play whose rightmost anchor is `anchor`; -1 when no rack tile can
+    // Every play whose leftmost anchor is `anchor`; -1 when no rack tile can
     // go on the anchor.
     int AnchorCeiling(const FastLine& line, int anchor) const;
 
@@ -65,9 +65,10 @@ class ScoreCeiling {
     };
     using Covers = std::array<Cover, 16>;
 
-    // covers[n]: the widest run of squares from `start` onwards (leftwards or,
-    // with `rightwards`, rightwards where anchors end it) with n new tiles,
-    // n = 0..tiles, on over the board tiles after its last one.
+    // covers[n]: the widest run of squares from `start` onwards (leftwards,
+    // where anchors after the first square end it, or, with `rightwards`,
+    // rightwards) with n new tiles, n = 0..tiles, on over the board tiles after
+    // its last one.
     void Runs(const FastLine& line, int start, bool rightwards, int tiles, Covers& covers) const;
 
     bool CanFill(const FastSquare& square) const { return (square.allowed & usable_) != 0; }

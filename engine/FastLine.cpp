@@ -76,6 +76,10 @@ void SetPremiums(FastSquare& square, PremiumKind premium) {
     square.wordFactor = static_cast<std::uint8_t>(WordMultiplier(premium));
     square.letterShare = static_cast<std::uint8_t>(LetterShare(premium));
     square.blankRank = static_cast<std::uint8_t>(BlankRank({premium, true, square.crossWord}));
+    if (square.crossWord) {
+        square.crossShare = square.letterShare;
+        square.crossBase = square.crossPoints * square.wordFactor;
+    }
 }
 
 }  // namespace

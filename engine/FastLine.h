@@ -30,9 +30,11 @@ struct FastSquare {
     std::uint8_t blankRank = 1;    // how much a blank loses here (1 least .. 5)
     std::uint8_t letterShare = 1;  // letterFactor * wordFactor
     bool crossWord = false;        // a board letter beside it across the line
+    std::uint8_t crossShare = 0;   // letterShare on a cross-word square, else 0
     bool anchor = false;
     TileSet allowed = AllTiles;  // letters whose cross word is in the list
     int crossPoints = 0;         // TileValues of the cross word's board letters
+    int crossBase = 0;           // crossPoints * wordFactor: the cross word without the new tile
 };
 
 struct FastLine {

@@ -1,6 +1,7 @@
 #include "engine/FastMoveGen.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zelor {
 
@@ -12,38 +13,39 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& v
       counts_(rack.counts),
       blanks_(rack.blanks),
       blanksAtStart_(rack.blanks),
-      tilesLeft_(rack.blanks) {
+      tileLimit_(rack.blanks) {
     for (Tile t = 1; t < TileCount; ++t) {
-        tilesLeft_ += counts_[t];
+        tileLimit_ += counts_[t];
         if (counts_[t] > 0) rackTiles_ |= 1u << t;
     }
-    tilesLeft_ = std::min(tilesLeft_, tileLimit);
+    tileLimit_ = std::min(tileLimit_, tileLimit);
+    tilesLeft_ = tileLimit_;
 }
 
 void LineMoveGenerator::Run(const FastLine& line, int anchor) {
-    if (tilesLeft_ == 0) return;
-    line_ = &line;
+    squares_ = line.squares.data();
+    anchor_ = anchor;
+    pivot_ = anchor;
+    while (pivot_ + 1 < BoardSize && squares_[pivot_ + 1].letter != 0)
+        ++pivot_;
+    const GraphNode root = graph_.At(WordGraph::TwoWayRoot());
+    if (tilesLeft_ == 0 || !CanFill(pivot_, root)) return;
     for (int p = 0; p < BoardSize; ++p)
         word_[p] = line.squares[p].letter;
     blank_.fill(false);  // a board tile is never a blank of the play
-    anchor_ = anchor;
-    endsAtAnchor_ = anchor + 1 == BoardSize || line.squares[anchor + 1].letter == 0;
-    GoLeft(anchor, WordGraph::TwoWayRoot(), Partial{});
+    Left(pivot_, root, Sums{});
+}
+
+bool LineMoveGenerator::CanFill(int position, GraphNode node) const {
+    const FastSquare& square = squares_[position];
+    if (square.letter != 0) return node.Has(square.letter);
+    return tilesLeft_ > 0 && (node.ChildTiles() & square.allowed & Layable()) != 0;
 }
 
 template <typename Next>
-void LineMoveGenerator::Step(int position, std::uint32_t from, const Partial& partial, Next next) {
-    const FastSquare& square = line_->squares[position];
-    if (square.letter != 0) {
-        const std::uint32_t node = graph_.Seek(from, square.letter);
-        if (node == 0) return;
-        Partial on = partial;
-        on.letterSum += square.points;
-        next(node, on);
-        return;
-    }
-    const TileSet possible = square.allowed & (blanks_ > 0 ? AllTiles : rackTiles_);
-    graph_.ForEachChild(from, possible, [&](Tile t, std::uint32_t node) {
+void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next) {
+    const FastSquare& square = squares_[position];
+    auto layTile = [&](Tile t, std::uint32_t child) {
         const bool useBlank = counts_[t] == 0;
         if (useBlank) {
             --blanks_;
@@ -54,13 +56,10 @@ void LineMoveGenerator::Step(int position, std::uint32_t from, const Partial& pa
         word_[position] = t;
         blank_[position] = useBlank;
 
-        const int letter = values_[t] * square.letterFactor;
-        Partial on = partial;
-        on.letterSum += letter;
-        on.wordFactor *= square.wordFactor;
-        if (square.crossWord) on.crossSum += (square.crossPoints + letter) * square.wordFactor;
-        ++on.tiles;
-        next(node, on);
+        const int value = values_[t];
+        next(child,
+             Sums{sums.letters + value * square.letterFactor, sums.wordFactor * square.wordFactor,
+                  sums.cross + square.crossBase + value * square.crossShare});
 
         ++tilesLeft_;
         if (useBlank) {
@@ -68,54 +67,90 @@ void LineMoveGenerator::Step(int position, std::uint32_t from, const Partial& pa
         } else if (counts_[t]++ == 0) {
             rackTiles_ |= 1u << t;
         }
-    });
-    word_[position] = 0;
-}
-
-void LineMoveGenerator::GoLeft(int position, std::uint32_t from, Partial partial) {
-    Step(position, from, partial,
-         [&](std::uint32_t node, const Partial& on) { AfterLeft(position, node, on); });
-}
-
-void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Partial partial) {
-    const Tile before = position == 0 ? 0 : line_->squares[position - 1].letter;
-    if (before == 0) {
-        if (endsAtAnchor_ && graph_.Accepts(node)) Report(position, anchor_, partial);
-        const std::uint32_t separator = graph_.Seek(node, SeparatorTile);
-        if (separator != 0 && MayGoRight(anchor_)) {
-            GoRight(anchor_ + 1, separator, position, partial);
+    };
+    const TileSet wanted = square.allowed & Layable();
+    if (blanks_ > 0) {
+        // A blank can take most children: counting the children as they go by
+        // gives each one's index more cheaply than counting bits for each.
+        std::uint32_t child = parent.FirstChild();
+        for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
+            const auto t = static_cast<Tile>(std::countr_zero(rest));
+            if (((wanted >> t) & 1u) != 0) layTile(t, child);
+        }
+    } else {
+        for (TileSet rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
+            const auto t = static_cast<Tile>(std::countr_zero(rest));
+            layTile(t, parent.Child(t));
         }
     }
-    if (position > 0 && (before != 0 || tilesLeft_ > 0)) GoLeft(position - 1, node, partial);
+    word_[position] = 0;
+    blank_[position] = false;
 }
 
-void LineMoveGenerator::GoRight(int position, std::uint32_t from, int left, Partial partial) {
-    Step(position, from, partial,
-         [&](std::uint32_t node, const Partial& on) { AfterRight(position, node, left, on); });
+void LineMoveGenerator::Left(int position, GraphNode parent, Sums sums) {
+    const FastSquare& square = squares_[position];
+    if (square.letter != 0) {
+        sums.letters += square.points;
+        AfterLeft(position, parent.Child(square.letter), sums);
+        return;
+    }
+    Lay(position, parent, sums,
+        [&](std::uint32_t child, Sums on) { AfterLeft(position, child, on); });
 }
 
-void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Partial partial) {
-    const bool openAfter = position + 1 == BoardSize || line_->squares[position + 1].letter == 0;
-    if (openAfter && graph_.Accepts(node)) Report(left, position, partial);
-    if (MayGoRight(position)) GoRight(position + 1, node, left, partial);
+void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Sums sums) {
+    const GraphNode here = graph_.At(node);
+    // A word starts here once the anchor is covered and no tile stands before.
+    const bool wordMayStart =
+        position <= anchor_ && (position == 0 || squares_[position - 1].letter == 0);
+    if (wordMayStart) {
+        if (here.Accepts()) Report(position, pivot_, sums);
+        // The separator is tile 0, so its node is the first child.
+        if (here.Has(SeparatorTile) && pivot_ + 1 < BoardSize) {
+            const GraphNode separator = graph_.At(here.FirstChild());
+            if (CanFill(pivot_ + 1, separator)) Right(pivot_ + 1, separator, position, sums);
+        }
+    }
+    // A tile on an anchor left of this one would make that anchor the play's
+    // leftmost one: the walk from there finds such plays.
+    if (position > 0 && (position - 1 >= anchor_ || !squares_[position - 1].anchor) &&
+        CanFill(position - 1, here)) {
+        Left(position - 1, here, sums);
+    }
 }
 
-bool LineMoveGenerator::MayGoRight(int position) const {
-    if (position + 1 == BoardSize) return false;
-    const FastSquare& after = line_->squares[position + 1];
-    return after.letter != 0 || (!after.anchor && tilesLeft_ > 0);
+void LineMoveGenerator::Right(int position, GraphNode parent, int left, Sums sums) {
+    const FastSquare& square = squares_[position];
+    if (square.letter != 0) {
+        sums.letters += square.points;
+        AfterRight(position, parent.Child(square.letter), left, sums);
+        return;
+    }
+    Lay(position, parent, sums,
+        [&](std::uint32_t child, Sums on) { AfterRight(position, child, left, on); });
 }
 
-void LineMoveGenerator::Report(int left, int right, const Partial& partial) {
+void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Sums sums) {
+    const GraphNode here = graph_.At(node);
+    const bool last = position + 1 == BoardSize;
+    if ((last || squares_[position + 1].letter == 0) && here.Accepts()) {
+        Report(left, position, sums);
+    }
+    if (!last && CanFill(position + 1, here)) {
+        Right(position + 1, here, left, sums);
+    }
+}
+
+void LineMoveGenerator::Report(int left, int right, Sums sums) {
     FoundPlay play;
     play.left = left;
     play.right = right;
     play.word = &word_;
     play.blank = &blank_;
-    play.letterSum = partial.letterSum;
-    play.wordFactor = partial.wordFactor;
-    play.crossSum = partial.crossSum;
-    play.tiles = partial.tiles;
+    play.letterSum = sums.letters;
+    play.wordFactor = sums.wordFactor;
+    play.crossSum = sums.cross;
+    play.tiles = tileLimit_ - tilesLeft_;
     play.blanks = blanksAtStart_ - blanks_;
     sink_.Found(play);
 }

@@ -1,15 +1,24 @@
-// The fast move generator for one line: from an anchor it reads the two-way
-// word graph leftwards over the anchor and the squares before it, then, after
-// the separator, rightwards from the square after the anchor, laying rack tiles
-// on empty squares whose cross word allows them and reading board tiles where
-// they stand. A play is found from its rightmost anchor only (the rightward
-// part never lays a tile on another anchor), so each play is found exactly
-// once; reading leftwards from the rightmost anchor meets the squares that
-// constrain the word (other anchors, board tiles) before the free ones.
+// The fast move generator for one line. Every play from an anchor covers the
+// anchor and the board tiles just after it (its pivot); the walk reads the
+// two-way word graph leftwards from the pivot's last tile, over the anchor and
+// the squares before it, then, after the separator, rightwards from the square
+// after the pivot, laying rack tiles on empty squares whose cross word allows
+// them and reading board tiles where they stand.
+//
+// A play is found from its leftmost anchor only (the leftward part never lays
+// a tile on another anchor), so each play is found exactly once. The leftward
+// part reads the graph's largest branches (any piece of any word may end
+// there), the rightward part only the ways to finish a word already begun: so
+// the leftward part starts with the tiles the play must hold (the pivot's),
+// and from the leftmost anchor it runs over the fewest squares.
 //
 // A blank is laid for a letter only when the rack holds no more of that letter;
 // where the blanks finally go is decided afterwards by the blank rules, not by
 // the order of this walk, so the walk keeps its sums as if every tile counted.
+//
+// The walk is the hot loop of every search: a node is read once, as a value;
+// a square is stepped onto only when some child of the node can stand there;
+// the sums travel in registers.
 #pragma once
 
 #include <array>
@@ -49,34 +58,33 @@ class LineMoveGenerator {
     // anchor of a search: each Run leaves the rack as it found it.
     LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastRack& rack,
                       int tileLimit, PlaySink& sink);
-    // Finds every play of the line whose rightmost anchor is `anchor`.
+    // Finds every play of the line whose leftmost anchor is `anchor`.
     void Run(const FastLine& line, int anchor);
 
   private:
-    struct Partial {
-        int letterSum = 0;
+    // The play's sums so far (see FoundPlay).
+    struct Sums {
+        int letters = 0;
         int wordFactor = 1;
-        int crossSum = 0;
-        int tiles = 0;
+        int cross = 0;
     };
 
-    void GoLeft(int position, std::uint32_t from, Partial partial);
-    // The After* steps are inlined into Step, so that each square of the walk
-    // costs one call rather than two.
-    [[gnu::always_inline]] inline void AfterLeft(int position, std::uint32_t node, Partial partial);
-    void GoRight(int position, std::uint32_t from, int left, Partial partial);
-    [[gnu::always_inline]] inline void AfterRight(int position, std::uint32_t node, int left,
-                                                  Partial partial);
-    // Whether the word may go on past `position` to the right: onto a board
-    // tile, or onto an empty square that is no anchor (a tile on an anchor
-    // there would make that anchor the play's rightmost one).
-    bool MayGoRight(int position) const;
-    // Reads the board tile on `position`, or lays each possible rack tile there,
-    // going from graph node `from` to its child of that tile, and calls
-    // next(child, partial) for each way through.
+    // Fills square `position` (reads its board tile or lays each rack tile
+    // that fits) from `parent`, the node of the squares already read.
+    void Left(int position, GraphNode parent, Sums sums);
+    void Right(int position, GraphNode parent, int left, Sums sums);
+    // After square `position` was filled and reached `node`: report what ends
+    // there and go on.
+    void AfterLeft(int position, std::uint32_t node, Sums sums);
+    void AfterRight(int position, std::uint32_t node, int left, Sums sums);
+    // Calls next(child index, sums) for each rack tile that can stand on the
+    // empty square `position` below `parent`, with the tile laid.
     template <typename Next>
-    void Step(int position, std::uint32_t from, const Partial& partial, Next next);
-    void Report(int left, int right, const Partial& partial);
+    void Lay(int position, GraphNode parent, Sums sums, Next next);
+    // Whether some child of `node` can fill square `position`.
+    bool CanFill(int position, GraphNode node) const;
+    TileSet Layable() const { return blanks_ > 0 ? AllTiles : rackTiles_; }
+    void Report(int left, int right, Sums sums);
 
     const WordGraph& graph_;
     const TileValues& values_;
@@ -84,11 +92,12 @@ class LineMoveGenerator {
     std::array<int, TileCount> counts_;
     int blanks_;
     int blanksAtStart_;
-    int tilesLeft_;                   // tiles the play may still lay
-    TileSet rackTiles_ = 0;           // letters the rack still holds
-    const FastLine* line_ = nullptr;  // the line of the current Run
+    int tileLimit_;
+    int tilesLeft_;                        // tiles the play may still lay
+    TileSet rackTiles_ = 0;                // letters the rack still holds
+    const FastSquare* squares_ = nullptr;  // the line of the current Run
     int anchor_ = 0;
-    bool endsAtAnchor_ = false;  // a word may end on the anchor: no board tile after it
+    int pivot_ = 0;  // where the walk starts: the anchor, or the board tiles just after it
     std::array<Tile, BoardSize> word_{};
     std::array<bool, BoardSize> blank_{};
 };

@@ -58,7 +58,7 @@ int StoreOffer::ScoreWithBlanks(const FoundPlay& play,
             blankSquares[best] = true;
             const int value = values_[word[best]];
             letterLoss += value * squares[best].letterFactor;
-            if (squares[best].crossWord) crossLoss += value * squares[best].letterShare;
+            crossLoss += value * squares[best].crossShare;
         }
     }
     return (play.letterSum - letterLoss) * play.wordFactor + play.crossSum - crossLoss;

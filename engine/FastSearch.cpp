@@ -56,9 +56,10 @@ struct LinePlay {
 };
 
 // One search's work: the lines that hold anchors, the walks to make from their
-// anchors (highest ceiling first), and, for a rack of exactly seven tiles, the
-// plays of all seven tiles, found by anagram lookup (the walks then look for
-// plays of at most six).
+// anchors (highest ceiling first), and, for a rack of exactly seven tiles with
+// a blank, the plays of all seven tiles, found by anagram lookup (the walks
+// then look for plays of at most six). Without a blank the walk finds them for
+// less than the lookups cost.
 class SearchPlan {
   public:
     SearchPlan(SearchContext& context, const WordGraph& graph, const FastRack& rack,
@@ -95,7 +96,8 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
       rackValues_(rack.counts, rack.blanks, values_) {
     const AnagramIndex* anagrams = context.words.Anagrams();
     std::optional<BingoFinder> bingos;
-    if (TileCountOf(rack) == BingoTiles && anagrams != nullptr && anagrams->Usable()) {
+    if (TileCountOf(rack) == BingoTiles && rack.blanks > 0 && anagrams != nullptr &&
+        anagrams->Usable()) {
         bingos.emplace(context.words.data(), *anagrams, rack, values_);
         walkTileLimit_ = BingoTiles - 1;
     }

@@ -1,5 +1,8 @@
 #include "engine/ResultLine.h"
 
+#include <algorithm>
+#include <charconv>
+
 #include "engine/BoardState.h"
 
 namespace zelor {
@@ -11,14 +14,21 @@ constexpr std::size_t ScoreWidth = 4;
 
 std::string PositionCode(Direction direction, int column, int row) {
     const char rowLetter = RowLetters[static_cast<std::size_t>(row)];
-    const std::string columnNumber = std::to_string(column + 1);
-    return direction == Direction::Horizontal ? rowLetter + columnNumber : columnNumber + rowLetter;
+    char number[16];
+    const std::string_view columnNumber(number, std::to_chars(number, number + 16, column + 1).ptr);
+    std::string code;
+    if (direction == Direction::Horizontal) code += rowLetter;
+    code += columnNumber;
+    if (direction == Direction::Vertical) code += rowLetter;
+    return code;
 }
 
 std::string ScoreField(int score) {
-    std::string digits = std::to_string(score);
-    if (digits.size() >= ScoreWidth) return digits;
-    return std::string(ScoreWidth - digits.size(), ' ') + digits;
+    char number[16];
+    const std::string_view digits(number, std::to_chars(number, number + 16, score).ptr);
+    std::string field(ScoreWidth - std::min(digits.size(), ScoreWidth), ' ');
+    field += digits;
+    return field;
 }
 
 void AppendBlankIndex(std::string& blankText, int index) {
@@ -28,7 +38,9 @@ void AppendBlankIndex(std::string& blankText, int index) {
 
 std::string MakeResultLine(int score, std::string_view word, std::string_view position,
                            std::string_view blankText) {
-    std::string line = ScoreField(score);
+    std::string line;
+    line.reserve(ScoreWidth + word.size() + position.size() + blankText.size() + 8);
+    line += ScoreField(score);
     line += "  ";
     line += word;
     line += "  ";

@@ -1,7 +1,6 @@
 #include "engine/ResultStore.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string_view>
 
 namespace zelor {
@@ -20,8 +19,11 @@ std::string_view RestOfLine(const ResultEntry& entry) {
         .substr(std::min(ScoreFieldWidth(entry.score), entry.line.size()));
 }
 
+// Lines hold letters, digits and spaces only: the plain ASCII capital is the
+// case-insensitive key, whatever the program's locale.
 unsigned char SortKey(char c) {
-    return static_cast<unsigned char>(std::toupper(static_cast<unsigned char>(c)));
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 'a' && byte <= 'z' ? static_cast<unsigned char>(byte - ('a' - 'A')) : byte;
 }
 
 }  // namespace
@@ -45,9 +47,20 @@ bool ResultStore::WouldReject(int score, int keepCount) const {
 
 void ResultStore::OfferResult(int score, std::string line, int keepCount) {
     if (WouldReject(score, keepCount)) return;
-    entries_.insert(Entry{score, std::move(line)});
-    AdmissionScore = entries_.begin()->score;
-    if (static_cast<int>(entries_.size()) > keepCount) entries_.erase(entries_.begin());
+    Entry entry{score, std::move(line)};
+    // After the equal lines already kept.
+    const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry, ResultOrderLess);
+    if (static_cast<int>(entries_.size()) < keepCount) {
+        entries_.insert(at, std::move(entry));
+        AdmissionScore = entries_.front().score;
+        return;
+    }
+    // Full: the lowest of the kept lines and the new one leaves (the new one
+    // when it sorts first), the lines below the new one move down a place.
+    AdmissionScore = std::min(score, entries_.front().score);
+    if (at == entries_.begin()) return;
+    std::move(entries_.begin() + 1, at, entries_.begin());
+    *(at - 1) = std::move(entry);
 }
 
 }  // namespace zelor

@@ -2,8 +2,8 @@
 // lowest first, ordered by score and then by the rest of the line as text.
 #pragma once
 
-#include <set>
 #include <string>
+#include <vector>
 
 namespace zelor {
 
@@ -26,7 +26,8 @@ struct ResultOrder {
 class ResultStore {
   public:
     using Entry = ResultEntry;
-    using EntrySet = std::multiset<Entry, ResultOrder>;
+    // Sorted lowest first; a few dozen lines, so a vector beats a tree.
+    using EntrySet = std::vector<Entry>;
 
     // Empties the store; the admission score goes back to 0.
     void Clear();

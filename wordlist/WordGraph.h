@@ -26,14 +26,18 @@
 
 namespace zelor {
 
-// The number of bits set in x, in a few instructions on every processor (the
-// library's count becomes a function call where the processor has no such
-// instruction in its base set).
+// The number of bits set in x: one instruction where the build targets a
+// processor that has it, else a few (the library's count becomes a function
+// call where the processor's base set has no such instruction).
 constexpr int CountBits(std::uint32_t x) {
+#if defined(__POPCNT__)
+    return std::popcount(x);
+#else
     x = x - ((x >> 1) & 0x55555555u);
     x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
     x = (x + (x >> 4)) & 0x0F0F0F0Fu;
     return static_cast<int>((x * 0x01010101u) >> 24);
+#endif
 }
 
 // A letter as the graph sees it: 1..26 for A..Z (letter code - 64).
@@ -44,13 +48,45 @@ inline constexpr int TileCount = 27;  // separator + 26 letters
 // A word spelled in tiles, at most 15 of them, padded with zeros.
 using TileWord = std::array<Tile, 16>;
 
-class WordGraph {
+// One node as a value: everything move generation reads from a node comes
+// from one load.
+class GraphNode {
   public:
     static constexpr std::uint64_t ChildTileBits = (1ull << TileCount) - 1;
     static constexpr int FirstChildShift = 32;
     static constexpr std::uint32_t FirstChildMask = (1u << 25) - 1;
     static constexpr std::uint64_t AcceptBit = 1ull << 57;
     static constexpr int TileShift = 58;
+
+    constexpr explicit GraphNode(std::uint64_t bits) : bits_(bits) {}
+
+    // The tiles of the node's children as bits (bit t for tile t).
+    constexpr std::uint32_t ChildTiles() const {
+        return static_cast<std::uint32_t>(bits_ & ChildTileBits);
+    }
+    constexpr bool Has(Tile t) const { return ((ChildTiles() >> t) & 1u) != 0; }
+    constexpr bool Accepts() const { return (bits_ & AcceptBit) != 0; }
+    constexpr Tile OwnTile() const { return static_cast<Tile>((bits_ >> TileShift) & 31); }
+    // The index of the first child; the others follow in ascending tile order.
+    constexpr std::uint32_t FirstChild() const {
+        return static_cast<std::uint32_t>(bits_ >> FirstChildShift) & FirstChildMask;
+    }
+    // The index of the child of tile t, which the node must have.
+    constexpr std::uint32_t Child(Tile t) const {
+        return FirstChild() + static_cast<std::uint32_t>(CountBits(ChildTiles() & ((1u << t) - 1)));
+    }
+
+  private:
+    std::uint64_t bits_;
+};
+
+class WordGraph {
+  public:
+    static constexpr std::uint64_t ChildTileBits = GraphNode::ChildTileBits;
+    static constexpr int FirstChildShift = GraphNode::FirstChildShift;
+    static constexpr std::uint32_t FirstChildMask = GraphNode::FirstChildMask;
+    static constexpr std::uint64_t AcceptBit = GraphNode::AcceptBit;
+    static constexpr int TileShift = GraphNode::TileShift;
 
     // A word held more than once by the list, with its count.
     struct Duplicate {
@@ -75,34 +111,26 @@ class WordGraph {
     static constexpr std::uint32_t ForwardRoot() { return 0; }
     static constexpr std::uint32_t TwoWayRoot() { return 1; }
 
-    // The tiles of the node's children as bits (bit t for tile t).
-    std::uint32_t ChildTiles(std::uint32_t node) const {
-        return static_cast<std::uint32_t>(nodes_[node] & ChildTileBits);
-    }
-    bool Accepts(std::uint32_t node) const { return (nodes_[node] & AcceptBit) != 0; }
-    Tile TileOf(std::uint32_t node) const {
-        return static_cast<Tile>((nodes_[node] >> TileShift) & 31);
-    }
-
+    GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
+    std::uint32_t ChildTiles(std::uint32_t node) const { return At(node).ChildTiles(); }
+    bool Accepts(std::uint32_t node) const { return At(node).Accepts(); }
+    Tile TileOf(std::uint32_t node) const { return At(node).OwnTile(); }
     // The node's child of tile t, which it must have.
-    std::uint32_t Child(std::uint32_t node, Tile t) const {
-        const std::uint64_t word = nodes_[node];
-        const auto first = static_cast<std::uint32_t>(word >> FirstChildShift) & FirstChildMask;
-        const auto below = static_cast<std::uint32_t>(word) & ((1u << t) - 1);
-        return first + static_cast<std::uint32_t>(CountBits(below));
-    }
+    std::uint32_t Child(std::uint32_t node, Tile t) const { return At(node).Child(t); }
     // The node's child of tile t, or 0 when it has none.
     std::uint32_t Seek(std::uint32_t node, Tile t) const {
-        return ((ChildTiles(node) >> t) & 1u) != 0 ? Child(node, t) : 0;
+        const GraphNode n = At(node);
+        return n.Has(t) ? n.Child(t) : 0;
     }
 
     // Calls visit(tile, child) for each child whose tile's bit is set in
     // `wanted`, in ascending tile order.
     template <typename Visit>
     void ForEachChild(std::uint32_t node, std::uint32_t wanted, Visit&& visit) const {
-        for (std::uint32_t rest = ChildTiles(node) & wanted; rest != 0; rest &= rest - 1) {
+        const GraphNode parent = At(node);
+        for (std::uint32_t rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
             const auto tile = static_cast<Tile>(std::countr_zero(rest));
-            visit(tile, Child(node, tile));
+            visit(tile, parent.Child(tile));
         }
     }
 
@@ -120,8 +148,8 @@ class WordGraph {
     std::size_t MemoryBytes() const;
 
     // Checks what a reader must trust: every node's children inside the array
-    // (past the two root nodes), and duplicates sorted. A graph read from a file
-    // is used only when this holds.
+    // (past the two root nodes), and duplicates sorted. A graph read from a
+    // file is used only when this holds.
     bool StructureIsSound() const;
 
   private:
