@@ -27,11 +27,12 @@ RackValues::RackValues(const std::array<int, TileCount>& counts, int blanks,
         best_[i] = best_[tiles_];
 }
 
-int RackValues::Matched(const std::array<std::uint8_t, 4>& factorCounts) const {
+int RackValues::Matched(std::uint32_t factorCounts) const {
     int sum = 0;
     int used = 0;
     for (int factor = 3; factor >= 1; --factor) {
-        const int next = std::min(used + factorCounts[factor], 15);
+        const auto count = static_cast<int>((factorCounts >> (8 * factor)) & 0xFF);
+        const int next = std::min(used + count, 15);
         sum += factor * (best_[next] - best_[used]);
         used = next;
     }
@@ -62,11 +63,11 @@ void ScoreCeiling::Cover::Add(const FastSquare& square, int best) {
     }
     ++tiles;
     wordFactor *= square.wordFactor;
-    ++factors[square.letterFactor];
+    factors += 1u << (8 * square.letterFactor);
     letterCap += best * square.letterFactor;
     if (square.crossWord) {
         crossPoints += square.crossBase;
-        ++shares[square.letterShare];
+        shares += 1u << (8 * square.letterShare);
         shareCap += best * square.letterShare;
     }
 }
@@ -78,10 +79,8 @@ void ScoreCeiling::Cover::Join(const Cover& other) {
     wordFactor *= other.wordFactor;
     letterCap += other.letterCap;
     shareCap += other.shareCap;
-    for (int f = 1; f <= 3; ++f) {
-        factors[f] = static_cast<std::uint8_t>(factors[f] + other.factors[f]);
-        shares[f] = static_cast<std::uint8_t>(shares[f] + other.shares[f]);
-    }
+    factors += other.factors;
+    shares += other.shares;
 }
 
 int ScoreCeiling::Of(const Cover& cover) const {
@@ -91,9 +90,9 @@ int ScoreCeiling::Of(const Cover& cover) const {
     return (cover.boardPoints + letters) * cover.wordFactor + cover.crossPoints + shares + bonus;
 }
 
-void ScoreCeiling::Runs(const FastLine& line, int start, bool rightwards, int tiles,
-                        Covers& covers) const {
-    Cover cover;
+void ScoreCeiling::Runs(const FastLine& line, const BestValues& best, int start, bool rightwards,
+                        int tiles, Covers& covers) const {
+    Cover cover{0, 0, 0, 1, 0, 0, 0, 0};
     int placed = 0;
     for (int p = start; p >= 0 && p < BoardSize; p += rightwards ? 1 : -1) {
         const FastSquare& square = line.squares[p];
@@ -102,26 +101,38 @@ void ScoreCeiling::Runs(const FastLine& line, int start, bool rightwards, int ti
             if (placed == tiles || otherAnchor || !CanFill(square)) break;
             covers[placed++] = cover;
         }
-        cover.Add(square, square.letter == 0 ? BestValue(square) : 0);
+        cover.Add(square, best[p]);
     }
     std::fill(covers.begin() + placed, covers.begin() + tiles + 1, cover);
 }
 
-int ScoreCeiling::AnchorCeiling(const FastLine& line, int anchor) const {
+ScoreCeiling::LineCeilings ScoreCeiling::AnchorCeilings(const FastLine& line) const {
+    BestValues best{};
+    for (int p = 0; p < BoardSize; ++p) {
+        if (line.squares[p].letter == 0) best[p] = BestValue(line.squares[p]);
+    }
+    LineCeilings ceilings;
+    for (int p = 0; p < BoardSize; ++p) {
+        ceilings[p] = line.squares[p].anchor ? AnchorCeiling(line, best, p) : -1;
+    }
+    return ceilings;
+}
+
+int ScoreCeiling::AnchorCeiling(const FastLine& line, const BestValues& best, int anchor) const {
     if (tileLimit_ == 0 || !CanFill(line.squares[anchor])) return -1;
     // Each number of tiles on the anchor and to its left, with the rest to its
     // right; the widest runs reach at least as far as any play of as many tiles.
     Covers left;
     Covers right;
-    Runs(line, anchor, false, tileLimit_, left);
-    Runs(line, anchor + 1, true, tileLimit_, right);
-    int best = -1;
+    Runs(line, best, anchor, false, tileLimit_, left);
+    Runs(line, best, anchor + 1, true, tileLimit_, right);
+    int ceiling = -1;
     for (int n = 1; n <= tileLimit_; ++n) {
         Cover whole = left[n];
         whole.Join(right[tileLimit_ - n]);
-        best = std::max(best, Of(whole));
+        ceiling = std::max(ceiling, Of(whole));
     }
-    return best;
+    return ceiling;
 }
 
 }  // namespace zelor

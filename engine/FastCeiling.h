@@ -26,8 +26,9 @@ class RackValues {
     RackValues(const std::array<int, TileCount>& counts, int blanks, const TileValues& values);
     int Tiles() const { return tiles_; }
     // The sum of the best values, each times one of the factors counted in
-    // `factorCounts` (entries 1..3), best factors first.
-    int Matched(const std::array<std::uint8_t, 4>& factorCounts) const;
+    // `factorCounts` (byte f: how many of factor f, f = 1..3), best factors
+    // first.
+    int Matched(std::uint32_t factorCounts) const;
 
   private:
     std::array<int, 16> best_{};  // running sums of the values, highest first
@@ -43,21 +44,25 @@ class ScoreCeiling {
                  SearchMode mode, int tileLimit);
     int TileLimit() const { return tileLimit_; }
 
-    // Every play whose leftmost anchor is `anchor`; -1 when no rack tile can
-    // go on the anchor.
-    int AnchorCeiling(const FastLine& line, int anchor) const;
+    // For each anchor of the line, the ceiling of every play whose leftmost
+    // anchor it is; -1 on squares that are no anchors or take no rack tile.
+    using LineCeilings = std::array<int, BoardSize>;
+    LineCeilings AnchorCeilings(const FastLine& line) const;
 
   private:
-    // The squares a cover holds, as far as a ceiling needs them.
+    // The squares a cover holds, as far as a ceiling needs them. Plain data
+    // without initializers: the arrays of them are filled as they are used.
     struct Cover {
-        int tiles = 0;
-        int boardPoints = 0;
-        int crossPoints = 0;  // cross-word board points times word factors
-        int wordFactor = 1;
-        std::array<std::uint8_t, 4> factors{};  // new squares by letter factor 1..3
-        std::array<std::uint8_t, 4> shares{};   // cross squares by letter share 1..3
-        int letterCap = 0;  // each new square's best letter value times its letter factor
-        int shareCap = 0;   // the same times its letter share, on cross squares
+        int tiles;
+        int boardPoints;
+        int crossPoints;  // cross-word board points times word factors
+        int wordFactor;
+        // New squares by letter factor and cross squares by letter share, one
+        // byte per factor 1..3 (at most 15 each, so sums never carry).
+        std::uint32_t factors;
+        std::uint32_t shares;
+        int letterCap;  // each new square's best letter value times its letter factor
+        int shareCap;   // the same times its letter share, on cross squares
 
         // `best`: the best value a rack letter has on the square.
         void Add(const FastSquare& square, int best);
@@ -69,7 +74,11 @@ class ScoreCeiling {
     // where anchors after the first square end it, or, with `rightwards`,
     // rightwards) with n new tiles, n = 0..tiles, on over the board tiles after
     // its last one.
-    void Runs(const FastLine& line, int start, bool rightwards, int tiles, Covers& covers) const;
+    // `best`: each square's BestValue.
+    using BestValues = std::array<int, BoardSize>;
+    void Runs(const FastLine& line, const BestValues& best, int start, bool rightwards, int tiles,
+              Covers& covers) const;
+    int AnchorCeiling(const FastLine& line, const BestValues& best, int anchor) const;
 
     bool CanFill(const FastSquare& square) const { return (square.allowed & usable_) != 0; }
     int BestValue(const FastSquare& square) const;

@@ -1,6 +1,7 @@
 #include "engine/FastOffer.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/ResultLine.h"
 #include "engine/Scoring.h"
@@ -82,12 +83,13 @@ void StoreOffer::Found(const FoundPlay& play) {
         if (blankSquares[p]) AppendBlankIndex(blankText, p - play.left + 1);
     }
     const Cell first = line_->line.At(play.left);
-    const std::string line = MakeResultLine(
+    std::string line = MakeResultLine(
         *score, word, PositionCode(line_->line.direction, first.column, first.row), blankText);
     const std::uint32_t copies = graph_.HasDuplicates() ? graph_.WordCount(tiles) : 1;
-    for (std::uint32_t i = 0; i < copies; ++i) {
+    for (std::uint32_t i = 1; i < copies; ++i) {
         request.Store.OfferResult(*score, line, request.KeepCount);
     }
+    if (copies > 0) request.Store.OfferResult(*score, std::move(line), request.KeepCount);
 }
 
 }  // namespace zelor

@@ -105,10 +105,10 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
                      walkTileLimit_);
     for (int l = 0; l < static_cast<int>(lines_.size()); ++l) {
         const FastLine& line = lines_[l];
+        const ScoreCeiling::LineCeilings ceilings = ceiling_->AnchorCeilings(line);
         for (int p = 0; p < BoardSize; ++p) {
             if (!line.squares[p].anchor) continue;
-            const int ceiling = ceiling_->AnchorCeiling(line, p);
-            if (ceiling >= 0) walks_.push_back(WalkJob{ceiling, l, p});
+            if (ceilings[p] >= 0) walks_.push_back(WalkJob{ceilings[p], l, p});
             if (!bingos) continue;
             for (const BingoPlay& play : bingos->PlaysAt(line, p))
                 bingos_.push_back({l, play});

@@ -38,9 +38,9 @@ void AppendBlankIndex(std::string& blankText, int index) {
 
 std::string MakeResultLine(int score, std::string_view word, std::string_view position,
                            std::string_view blankText) {
-    std::string line;
-    line.reserve(ScoreWidth + word.size() + position.size() + blankText.size() + 8);
-    line += ScoreField(score);
+    std::string line = ScoreField(score);
+    line.reserve(line.size() + 2 + word.size() + 2 + position.size() +
+                 (blankText.empty() ? 0 : 1 + blankText.size()));
     line += "  ";
     line += word;
     line += "  ";

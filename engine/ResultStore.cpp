@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <tuple>
 
 namespace zelor {
 namespace {
@@ -14,9 +15,8 @@ std::size_t ScoreFieldWidth(int score) {
     return std::max<std::size_t>(digits, 4);
 }
 
-std::string_view RestOfLine(const ResultEntry& entry) {
-    return std::string_view(entry.line)
-        .substr(std::min(ScoreFieldWidth(entry.score), entry.line.size()));
+std::string_view RestOfLine(const ResultEntry& entry, std::size_t scoreWidth) {
+    return std::string_view(entry.line).substr(std::min(scoreWidth, entry.line.size()));
 }
 
 // Lines hold letters, digits and spaces only: the plain ASCII capital is the
@@ -30,10 +30,17 @@ unsigned char SortKey(char c) {
 
 bool ResultOrderLess(const ResultEntry& a, const ResultEntry& b) {
     if (a.score != b.score) return a.score < b.score;
-    const std::string_view restA = RestOfLine(a);
-    const std::string_view restB = RestOfLine(b);
-    return std::lexicographical_compare(restA.begin(), restA.end(), restB.begin(), restB.end(),
-                                        [](char x, char y) { return SortKey(x) < SortKey(y); });
+    // Equal scores have equal score fields.
+    const std::size_t scoreWidth = ScoreFieldWidth(a.score);
+    const std::string_view restA = RestOfLine(a, scoreWidth);
+    const std::string_view restB = RestOfLine(b, scoreWidth);
+    // Skip equal bytes quickly; a pair that differs only in case compares equal.
+    auto [x, y] = std::mismatch(restA.begin(), restA.end(), restB.begin(), restB.end());
+    while (x != restA.end() && y != restB.end()) {
+        if (SortKey(*x) != SortKey(*y)) return SortKey(*x) < SortKey(*y);
+        std::tie(x, y) = std::mismatch(x + 1, restA.end(), y + 1, restB.end());
+    }
+    return x == restA.end() && y != restB.end();
 }
 
 void ResultStore::Clear() {
