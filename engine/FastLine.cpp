@@ -23,12 +23,14 @@ Tile TileOn(const BoardState& board, Cell cell) {
     return code >= 65 && code <= 90 ? static_cast<Tile>(code - 64) : StrangeTile;
 }
 
+bool HoldsLetter(const BoardState& board, BoardLine line, int position) {
+    const Cell cell = line.At(position);
+    return InsideBoard(position) && board.HasLetter(cell.column, cell.row);
+}
+
 CrossLetters CrossLettersAt(const BoardState& board, BoardLine across, int position) {
     CrossLetters cross;
-    auto holds = [&](int p) {
-        const Cell cell = across.At(p);
-        return InsideBoard(p) && board.HasLetter(cell.column, cell.row);
-    };
+    auto holds = [&](int p) { return HoldsLetter(board, across, p); };
     int first = position;
     while (holds(first - 1))
         --first;
@@ -102,9 +104,10 @@ FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLin
             continue;
         }
         const BoardLine across = line.AcrossAt(p);
-        const CrossLetters cross = CrossLettersAt(board, across, line.index);
-        square.crossWord = cross.beforeCount + cross.afterCount > 0;
+        square.crossWord = HoldsLetter(board, across, line.index - 1) ||
+                           HoldsLetter(board, across, line.index + 1);
         if (square.crossWord) {
+            const CrossLetters cross = CrossLettersAt(board, across, line.index);
             square.allowed = ValidCrossTiles(graph, cross);
             square.crossPoints = cross.points;
         }

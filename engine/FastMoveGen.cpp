@@ -7,7 +7,7 @@ namespace zelor {
 
 LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& values,
                                      const FastRack& rack, int tileLimit, PlaySink& sink)
-    : graph_(graph),
+    : nodes_(graph.Nodes().data()),
       values_(values),
       sink_(sink),
       counts_(rack.counts),
@@ -28,7 +28,7 @@ void LineMoveGenerator::Run(const FastLine& line, int anchor) {
     pivot_ = anchor;
     while (pivot_ + 1 < BoardSize && squares_[pivot_ + 1].letter != 0)
         ++pivot_;
-    const GraphNode root = graph_.At(WordGraph::TwoWayRoot());
+    const GraphNode root = At(WordGraph::TwoWayRoot());
     if (tilesLeft_ == 0 || !CanFill(pivot_, root)) return;
     for (int p = 0; p < BoardSize; ++p)
         word_[p] = line.squares[p].letter;
@@ -68,21 +68,23 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
             rackTiles_ |= 1u << t;
         }
     };
+    // The children stand together in tile order (counting them as they go by
+    // gives each one's index), their own children elsewhere: start reading
+    // those first, so that waiting for memory overlaps the walk below each.
     const TileSet wanted = square.allowed & Layable();
-    if (blanks_ > 0) {
-        // A blank can take most children: counting the children as they go by
-        // gives each one's index more cheaply than counting bits for each.
-        std::uint32_t child = parent.FirstChild();
-        for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
-            const auto t = static_cast<Tile>(std::countr_zero(rest));
-            if (((wanted >> t) & 1u) != 0) layTile(t, child);
-        }
-    } else {
-        for (TileSet rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
-            const auto t = static_cast<Tile>(std::countr_zero(rest));
-            layTile(t, parent.Child(t));
-        }
+    std::array<Tile, TileCount> tiles;
+    std::array<std::uint32_t, TileCount> children;
+    int count = 0;
+    std::uint32_t child = parent.FirstChild();
+    for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
+        const auto t = static_cast<Tile>(std::countr_zero(rest));
+        if (((wanted >> t) & 1u) == 0) continue;
+        __builtin_prefetch(nodes_ + At(child).FirstChild());
+        tiles[count] = t;
+        children[count++] = child;
     }
+    for (int i = 0; i < count; ++i)
+        layTile(tiles[i], children[i]);
     word_[position] = 0;
     blank_[position] = false;
 }
@@ -99,7 +101,7 @@ void LineMoveGenerator::Left(int position, GraphNode parent, Sums sums) {
 }
 
 void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Sums sums) {
-    const GraphNode here = graph_.At(node);
+    const GraphNode here = At(node);
     // A word starts here once the anchor is covered and no tile stands before.
     const bool wordMayStart =
         position <= anchor_ && (position == 0 || squares_[position - 1].letter == 0);
@@ -107,7 +109,7 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Sums sums) {
         if (here.Accepts()) Report(position, pivot_, sums);
         // The separator is tile 0, so its node is the first child.
         if (here.Has(SeparatorTile) && pivot_ + 1 < BoardSize) {
-            const GraphNode separator = graph_.At(here.FirstChild());
+            const GraphNode separator = At(here.FirstChild());
             if (CanFill(pivot_ + 1, separator)) Right(pivot_ + 1, separator, position, sums);
         }
     }
@@ -131,7 +133,7 @@ void LineMoveGenerator::Right(int position, GraphNode parent, int left, Sums sum
 }
 
 void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Sums sums) {
-    const GraphNode here = graph_.At(node);
+    const GraphNode here = At(node);
     const bool last = position + 1 == BoardSize;
     if ((last || squares_[position + 1].letter == 0) && here.Accepts()) {
         Report(left, position, sums);

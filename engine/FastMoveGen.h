@@ -85,9 +85,10 @@ class LineMoveGenerator {
     bool CanFill(int position, GraphNode node) const;
     TileSet Layable() const { return blanks_ > 0 ? AllTiles : rackTiles_; }
     void Report(int left, int right, Sums sums);
+    GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
 
-    const WordGraph& graph_;
-    const TileValues& values_;
+    const std::uint64_t* nodes_;  // the graph's nodes, read as GraphNode values
+    TileValues values_;
     PlaySink& sink_;
     std::array<int, TileCount> counts_;
     int blanks_;

@@ -1,5 +1,7 @@
 #include "engine/FastOffer.h"
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -31,8 +33,23 @@ struct BlankLetters {
 
 }  // namespace
 
+ScoreCut::ScoreCut(int keepCount) : keepCount_(static_cast<std::size_t>(std::max(keepCount, 0))) {}
+
+bool ScoreCut::WouldReject(int score) const {
+    return lowestFirst_.size() >= keepCount_ && (keepCount_ == 0 || score < lowestFirst_.front());
+}
+
+void ScoreCut::Add(int score) {
+    if (WouldReject(score)) return;
+    lowestFirst_.push_back(score);
+    std::push_heap(lowestFirst_.begin(), lowestFirst_.end(), std::greater<>());
+    if (lowestFirst_.size() <= keepCount_) return;
+    std::pop_heap(lowestFirst_.begin(), lowestFirst_.end(), std::greater<>());
+    lowestFirst_.pop_back();
+}
+
 StoreOffer::StoreOffer(SearchContext& context, const WordGraph& graph, const TileValues& values)
-    : context_(context), graph_(graph), values_(values) {}
+    : context_(context), graph_(graph), values_(values), cut_(context.request.KeepCount) {}
 
 int StoreOffer::ScoreWithBlanks(const FoundPlay& play,
                                 std::array<bool, BoardSize>& blankSquares) const {
@@ -66,30 +83,51 @@ int StoreOffer::ScoreWithBlanks(const FoundPlay& play,
 }
 
 void StoreOffer::Found(const FoundPlay& play) {
-    SearchRequest& request = context_.request;
     std::array<bool, BoardSize> blankSquares{};
     const int base = play.blanks == 0 ? play.letterSum * play.wordFactor + play.crossSum
                                       : ScoreWithBlanks(play, blankSquares);
-    const std::optional<int> score = WithAllTilesBonus(base, play.tiles, request.Mode);
-    if (!score || request.Store.WouldReject(*score, request.KeepCount)) return;
+    const std::optional<int> score = WithAllTilesBonus(base, play.tiles, context_.request.Mode);
+    if (!score || cut_.WouldReject(*score)) return;
 
-    const std::span<const Tile> tiles(play.word->data() + play.left,
-                                      static_cast<std::size_t>(play.right - play.left + 1));
+    Waiting waiting;
+    waiting.score = *score;
+    waiting.line = line_;
+    waiting.left = play.left;
+    waiting.length = play.right - play.left + 1;
+    for (int i = 0; i < waiting.length; ++i) {
+        waiting.word[i] = (*play.word)[play.left + i];
+        if (blankSquares[play.left + i]) waiting.blanks |= static_cast<std::uint16_t>(1u << i);
+    }
+    const std::span<const Tile> tiles(waiting.word.data(), waiting.length);
+    waiting.copies = graph_.HasDuplicates() ? graph_.WordCount(tiles) : 1;
+    for (std::uint32_t i = 0; i < waiting.copies; ++i)
+        cut_.Add(waiting.score);
+    waiting_.push_back(waiting);
+}
+
+void StoreOffer::Flush() {
+    for (const Waiting& play : waiting_) {
+        if (!cut_.WouldReject(play.score)) Offer(play);
+    }
+    waiting_.clear();
+}
+
+void StoreOffer::Offer(const Waiting& play) {
     std::string word;
-    for (const Tile t : tiles)
-        word += static_cast<char>(t + 64);
     std::string blankText;
-    for (int p = play.left; p <= play.right; ++p) {
-        if (blankSquares[p]) AppendBlankIndex(blankText, p - play.left + 1);
+    for (int i = 0; i < play.length; ++i) {
+        word += static_cast<char>(play.word[i] + 64);
+        if (((play.blanks >> i) & 1u) != 0) AppendBlankIndex(blankText, i + 1);
     }
-    const Cell first = line_->line.At(play.left);
-    std::string line = MakeResultLine(
-        *score, word, PositionCode(line_->line.direction, first.column, first.row), blankText);
-    const std::uint32_t copies = graph_.HasDuplicates() ? graph_.WordCount(tiles) : 1;
-    for (std::uint32_t i = 1; i < copies; ++i) {
-        request.Store.OfferResult(*score, line, request.KeepCount);
+    const Cell first = play.line->line.At(play.left);
+    std::string line =
+        MakeResultLine(play.score, word,
+                       PositionCode(play.line->line.direction, first.column, first.row), blankText);
+    SearchRequest& request = context_.request;
+    for (std::uint32_t i = 1; i < play.copies; ++i) {
+        request.Store.OfferResult(play.score, line, request.KeepCount);
     }
-    if (copies > 0) request.Store.OfferResult(*score, std::move(line), request.KeepCount);
+    if (play.copies > 0) request.Store.OfferResult(play.score, std::move(line), request.KeepCount);
 }
 
 }  // namespace zelor

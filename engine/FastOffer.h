@@ -3,12 +3,32 @@
 // the squares the blank rules choose, the score follows from there, the mode
 // decides the all-tiles bonus, and a word the list holds several times is
 // offered as many times.
+//
+// Most plays found never stay among the kept lines, so a play waits as plain
+// data until Flush, and only the plays that can still be kept then become
+// text: the best scores so far (a score cut) decide, as the store would.
 #pragma once
+
+#include <cstdint>
+#include <vector>
 
 #include "engine/FastMoveGen.h"
 #include "engine/SearchRequest.h"
 
 namespace zelor {
+
+// The KeepCount best scores offered so far: once there are KeepCount of them,
+// a play scoring below the lowest cannot be kept.
+class ScoreCut {
+  public:
+    explicit ScoreCut(int keepCount);
+    bool WouldReject(int score) const;
+    void Add(int score);
+
+  private:
+    std::vector<int> lowestFirst_;  // a heap with the lowest score on top
+    std::size_t keepCount_;
+};
 
 class StoreOffer : public PlaySink {
   public:
@@ -16,15 +36,33 @@ class StoreOffer : public PlaySink {
     void SetLine(const FastLine& line) { line_ = &line; }
     void Found(const FoundPlay& play) override;
 
+    // True when no play of this score can be among the kept lines.
+    bool WouldReject(int score) const { return cut_.WouldReject(score); }
+    // Offers the waiting plays that can still be kept to the result store.
+    void Flush();
+
   private:
+    struct Waiting {
+        int score = 0;
+        std::uint32_t copies = 1;
+        const FastLine* line = nullptr;
+        int left = 0;
+        int length = 0;
+        TileWord word{};           // the word's tiles
+        std::uint16_t blanks = 0;  // bit i: the word's letter i is a blank
+    };
+
     // The score once the blanks stand where the rules put them; their squares
     // are marked in `blankSquares`.
     int ScoreWithBlanks(const FoundPlay& play, std::array<bool, BoardSize>& blankSquares) const;
+    void Offer(const Waiting& play);
 
     SearchContext& context_;
     const WordGraph& graph_;
     const TileValues& values_;
     const FastLine* line_ = nullptr;
+    ScoreCut cut_;
+    std::vector<Waiting> waiting_;
 };
 
 }  // namespace zelor

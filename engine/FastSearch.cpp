@@ -120,7 +120,6 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
 
 template <typename Progress>
 bool SearchPlan::Run(Progress&& betweenWalks) {
-    const SearchRequest& request = context_.request;
     StoreOffer offer(context_, graph_, values_);
     LineMoveGenerator generator(graph_, values_, rack_, ceiling_->TileLimit(), offer);
     for (const auto& [line, play] : bingos_) {
@@ -129,16 +128,17 @@ bool SearchPlan::Run(Progress&& betweenWalks) {
     }
     for (std::size_t i = 0; i < walks_.size(); ++i) {
         const WalkJob& job = walks_[i];
-        if (request.Store.WouldReject(job.ceiling, request.KeepCount)) return true;
+        if (offer.WouldReject(job.ceiling)) break;
         const FastLine& line = lines_[job.line];
         offer.SetLine(line);
         generator.Run(line, job.anchor);
-        const bool pause = (i + 1) % AnchorsBetweenEvents == 0;
-        if (pause &&
-            !betweenWalks(static_cast<double>(i + 1) / static_cast<double>(walks_.size()))) {
+        if ((i + 1) % AnchorsBetweenEvents != 0) continue;
+        offer.Flush();  // the store holds what the events may show
+        if (!betweenWalks(static_cast<double>(i + 1) / static_cast<double>(walks_.size()))) {
             return false;
         }
     }
+    offer.Flush();
     return true;
 }
 
