@@ -90,8 +90,8 @@ int ScoreCeiling::Of(const Cover& cover) const {
     return (cover.boardPoints + letters) * cover.wordFactor + cover.crossPoints + shares + bonus;
 }
 
-void ScoreCeiling::Runs(const FastLine& line, const BestValues& best, int start, bool rightwards,
-                        int tiles, Covers& covers) const {
+int ScoreCeiling::Runs(const FastLine& line, const BestValues& best, int start, bool rightwards,
+                       int tiles, Covers& covers) const {
     Cover cover{0, 0, 0, 1, 0, 0, 0, 0};
     int placed = 0;
     for (int p = start; p >= 0 && p < BoardSize; p += rightwards ? 1 : -1) {
@@ -104,6 +104,7 @@ void ScoreCeiling::Runs(const FastLine& line, const BestValues& best, int start,
         cover.Add(square, best[p]);
     }
     std::fill(covers.begin() + placed, covers.begin() + tiles + 1, cover);
+    return placed;
 }
 
 ScoreCeiling::LineCeilings ScoreCeiling::AnchorCeilings(const FastLine& line) const {
@@ -124,10 +125,16 @@ int ScoreCeiling::AnchorCeiling(const FastLine& line, const BestValues& best, in
     // right; the widest runs reach at least as far as any play of as many tiles.
     Covers left;
     Covers right;
-    Runs(line, best, anchor, false, tileLimit_, left);
-    Runs(line, best, anchor + 1, true, tileLimit_, right);
+    const int leftMost = Runs(line, best, anchor, false, tileLimit_, left);
+    const int rightMost = Runs(line, best, anchor + 1, true, tileLimit_, right);
+    // A score ceiling grows with its cover, so the splits worth trying put as
+    // many tiles as fit on each side: from all the right side can take (or,
+    // when both sides cannot take them all, as many as fit on the left) to all
+    // the left side can take.
+    const int fromLeft = std::min(std::max(1, tileLimit_ - rightMost), leftMost);
+    const int toLeft = std::min(tileLimit_, leftMost);
     int ceiling = -1;
-    for (int n = 1; n <= tileLimit_; ++n) {
+    for (int n = fromLeft; n <= toLeft; ++n) {
         Cover whole = left[n];
         whole.Join(right[tileLimit_ - n]);
         ceiling = std::max(ceiling, Of(whole));

@@ -73,11 +73,11 @@ class ScoreCeiling {
     // covers[n]: the widest run of squares from `start` onwards (leftwards,
     // where anchors after the first square end it, or, with `rightwards`,
     // rightwards) with n new tiles, n = 0..tiles, on over the board tiles after
-    // its last one.
-    // `best`: each square's BestValue.
+    // its last one. `best`: each square's BestValue. Returns how many new
+    // tiles the run can take (covers[n] for n above it are all the same).
     using BestValues = std::array<int, BoardSize>;
-    void Runs(const FastLine& line, const BestValues& best, int start, bool rightwards, int tiles,
-              Covers& covers) const;
+    int Runs(const FastLine& line, const BestValues& best, int start, bool rightwards, int tiles,
+             Covers& covers) const;
     int AnchorCeiling(const FastLine& line, const BestValues& best, int anchor) const;
 
     bool CanFill(const FastSquare& square) const { return (square.allowed & usable_) != 0; }

@@ -68,20 +68,31 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
             rackTiles_ |= 1u << t;
         }
     };
-    // The children stand together in tile order (counting them as they go by
-    // gives each one's index), their own children elsewhere: start reading
-    // those first, so that waiting for memory overlaps the walk below each.
+    // The children stand together, their own children elsewhere: list the
+    // children to walk and start reading their children first, so that
+    // waiting for memory overlaps the walk below each.
     const TileSet wanted = square.allowed & Layable();
     std::array<Tile, TileCount> tiles;
     std::array<std::uint32_t, TileCount> children;
     int count = 0;
-    std::uint32_t child = parent.FirstChild();
-    for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
-        const auto t = static_cast<Tile>(std::countr_zero(rest));
-        if (((wanted >> t) & 1u) == 0) continue;
-        __builtin_prefetch(nodes_ + At(child).FirstChild());
+    auto list = [&](Tile t, std::uint32_t child) {
+        Prefetch(nodes_ + At(child).FirstChild());
         tiles[count] = t;
         children[count++] = child;
+    };
+    if (blanks_ > 0) {
+        // A blank takes most children: counting the children as they go by
+        // gives each one's index more cheaply than counting bits for each.
+        std::uint32_t child = parent.FirstChild();
+        for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
+            const auto t = static_cast<Tile>(std::countr_zero(rest));
+            if (((wanted >> t) & 1u) != 0) list(t, child);
+        }
+    } else {
+        for (TileSet rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
+            const auto t = static_cast<Tile>(std::countr_zero(rest));
+            list(t, parent.Child(t));
+        }
     }
     for (int i = 0; i < count; ++i)
         layTile(tiles[i], children[i]);

@@ -40,6 +40,16 @@ constexpr int CountBits(std::uint32_t x) {
 #endif
 }
 
+// Asks the processor to start reading memory that will be wanted soon, so that
+// the wait overlaps other work (no effect where the compiler offers no hint).
+inline void Prefetch(const void* address) {
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    static_cast<void>(address);
+#endif
+}
+
 // A letter as the graph sees it: 1..26 for A..Z (letter code - 64).
 using Tile = std::uint8_t;
 inline constexpr Tile SeparatorTile = 0;
