@@ -54,6 +54,10 @@ bool ResultStore::WouldReject(int score, int keepCount) const {
 
 void ResultStore::OfferResult(int score, std::string line, int keepCount) {
     if (WouldReject(score, keepCount)) return;
+    // Room for the usual keep counts at once, rather than growing line by line.
+    constexpr int UsualKeepCount = 256;
+    if (entries_.empty())
+        entries_.reserve(static_cast<std::size_t>(std::min(keepCount, UsualKeepCount)));
     Entry entry{score, std::move(line)};
     // After the equal lines already kept.
     const auto at = std::upper_bound(entries_.begin(), entries_.end(), entry, ResultOrderLess);
