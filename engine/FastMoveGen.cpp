@@ -42,6 +42,33 @@ bool LineMoveGenerator::CanFill(int position, GraphNode node) const {
     return tilesLeft_ > 0 && (node.ChildTiles() & square.allowed & Layable()) != 0;
 }
 
+LineMoveGenerator::Children LineMoveGenerator::ChildrenToLay(GraphNode parent,
+                                                             TileSet wanted) const {
+    Children children;
+    auto add = [&](Tile t, std::uint32_t child) {
+        // Their own children lie elsewhere: start reading them now, so that
+        // waiting for memory overlaps the walk below the children before.
+        Prefetch(nodes_ + At(child).FirstChild());
+        children.tiles[children.count] = t;
+        children.nodes[children.count++] = child;
+    };
+    if (blanks_ > 0) {
+        // A blank takes most children: counting the children as they go by
+        // gives each one's index more cheaply than counting bits for each.
+        std::uint32_t child = parent.FirstChild();
+        for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
+            const auto t = static_cast<Tile>(std::countr_zero(rest));
+            if (((wanted >> t) & 1u) != 0) add(t, child);
+        }
+    } else {
+        for (TileSet rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
+            const auto t = static_cast<Tile>(std::countr_zero(rest));
+            add(t, parent.Child(t));
+        }
+    }
+    return children;
+}
+
 template <typename Next>
 void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next) {
     const FastSquare& square = squares_[position];
@@ -68,34 +95,9 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
             rackTiles_ |= 1u << t;
         }
     };
-    // The children stand together, their own children elsewhere: list the
-    // children to walk and start reading their children first, so that
-    // waiting for memory overlaps the walk below each.
-    const TileSet wanted = square.allowed & Layable();
-    std::array<Tile, TileCount> tiles;
-    std::array<std::uint32_t, TileCount> children;
-    int count = 0;
-    auto list = [&](Tile t, std::uint32_t child) {
-        Prefetch(nodes_ + At(child).FirstChild());
-        tiles[count] = t;
-        children[count++] = child;
-    };
-    if (blanks_ > 0) {
-        // A blank takes most children: counting the children as they go by
-        // gives each one's index more cheaply than counting bits for each.
-        std::uint32_t child = parent.FirstChild();
-        for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
-            const auto t = static_cast<Tile>(std::countr_zero(rest));
-            if (((wanted >> t) & 1u) != 0) list(t, child);
-        }
-    } else {
-        for (TileSet rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
-            const auto t = static_cast<Tile>(std::countr_zero(rest));
-            list(t, parent.Child(t));
-        }
-    }
-    for (int i = 0; i < count; ++i)
-        layTile(tiles[i], children[i]);
+    const Children children = ChildrenToLay(parent, square.allowed & Layable());
+    for (int i = 0; i < children.count; ++i)
+        layTile(children.tiles[i], children.nodes[i]);
     word_[position] = 0;
     blank_[position] = false;
 }

@@ -76,7 +76,6 @@ class GraphNode {
     }
     constexpr bool Has(Tile t) const { return ((ChildTiles() >> t) & 1u) != 0; }
     constexpr bool Accepts() const { return (bits_ & AcceptBit) != 0; }
-    constexpr Tile OwnTile() const { return static_cast<Tile>((bits_ >> TileShift) & 31); }
     // The index of the first child; the others follow in ascending tile order.
     constexpr std::uint32_t FirstChild() const {
         return static_cast<std::uint32_t>(bits_ >> FirstChildShift) & FirstChildMask;
@@ -122,11 +121,7 @@ class WordGraph {
     static constexpr std::uint32_t TwoWayRoot() { return 1; }
 
     GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
-    std::uint32_t ChildTiles(std::uint32_t node) const { return At(node).ChildTiles(); }
     bool Accepts(std::uint32_t node) const { return At(node).Accepts(); }
-    Tile TileOf(std::uint32_t node) const { return At(node).OwnTile(); }
-    // The node's child of tile t, which it must have.
-    std::uint32_t Child(std::uint32_t node, Tile t) const { return At(node).Child(t); }
     // The node's child of tile t, or 0 when it has none.
     std::uint32_t Seek(std::uint32_t node, Tile t) const {
         const GraphNode n = At(node);
