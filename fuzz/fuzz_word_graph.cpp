@@ -34,9 +34,9 @@ std::vector<std::uint64_t> DescribedGraph(FuzzedDataProvider& input) {
     std::vector<NodeRecipe> recipes;
     while (input.remaining_bytes() > 0 && recipes.size() < 4096) {
         recipes.push_back({input.ConsumeIntegral<std::uint32_t>() &
-                             static_cast<std::uint32_t>(WordGraph::ChildTileBits),
-                         input.ConsumeIntegralInRange<Tile>(0, TileCount - 1), input.ConsumeBool(),
-                         input.ConsumeIntegral<std::uint16_t>()});
+                               static_cast<std::uint32_t>(GraphNode::ChildTileBits),
+                           input.ConsumeIntegralInRange<Tile>(0, TileCount - 1),
+                           input.ConsumeBool(), input.ConsumeIntegral<std::uint16_t>()});
     }
     const auto size = static_cast<std::uint32_t>(std::max<std::size_t>(recipes.size(), 2));
     std::vector<std::uint64_t> nodes;
@@ -44,7 +44,8 @@ std::vector<std::uint64_t> DescribedGraph(FuzzedDataProvider& input) {
         const auto children = static_cast<std::uint32_t>(std::popcount(recipe.childTiles));
         const bool fits = children > 0 && children <= size - 2;
         const std::uint32_t first = fits ? 2 + recipe.first % (size - 2 - children + 1) : 0;
-        nodes.push_back(MakeGraphNode(recipe.tile, recipe.accepts, first, fits ? recipe.childTiles : 0));
+        nodes.push_back(
+            MakeGraphNode(recipe.tile, recipe.accepts, first, fits ? recipe.childTiles : 0));
     }
     nodes.resize(size);
     return nodes;
@@ -61,7 +62,7 @@ std::vector<std::uint64_t> RawGraph(FuzzedDataProvider& input) {
 // searches do; the array bounds are checked by the sanitizer and here.
 void WalkEverywhere(const WordGraph& graph, std::uint32_t node, int depth, int& budget) {
     if (depth == 15 || --budget < 0) return;
-    graph.ForEachChild(node, static_cast<std::uint32_t>(WordGraph::ChildTileBits),
+    graph.ForEachChild(node, static_cast<std::uint32_t>(GraphNode::ChildTileBits),
                        [&](Tile tile, std::uint32_t child) {
                            Require(child >= 2 && child < graph.Nodes().size(), "a child inside");
                            Require(graph.Seek(node, tile) == child, "seek finds the child");

@@ -41,11 +41,11 @@ std::size_t WordGraph::MemoryBytes() const {
 
 bool WordGraph::StructureIsSound() const {
     const std::size_t size = nodes_.size();
-    if (size < 2 || size > FirstChildMask) return false;
+    if (size < 2 || size > GraphNode::FirstChildMask) return false;
     for (std::size_t i = 0; i < size; ++i) {
-        const std::uint64_t node = nodes_[i];
-        const auto first = static_cast<std::uint32_t>(node >> FirstChildShift) & FirstChildMask;
-        const int children = CountBits(static_cast<std::uint32_t>(node & ChildTileBits));
+        const GraphNode node = At(static_cast<std::uint32_t>(i));
+        const std::uint32_t first = node.FirstChild();
+        const int children = CountBits(node.ChildTiles());
         if (children > 0 && (first < 2 || first + static_cast<std::size_t>(children) > size)) {
             return false;
         }

@@ -91,12 +91,6 @@ class GraphNode {
 
 class WordGraph {
   public:
-    static constexpr std::uint64_t ChildTileBits = GraphNode::ChildTileBits;
-    static constexpr int FirstChildShift = GraphNode::FirstChildShift;
-    static constexpr std::uint32_t FirstChildMask = GraphNode::FirstChildMask;
-    static constexpr std::uint64_t AcceptBit = GraphNode::AcceptBit;
-    static constexpr int TileShift = GraphNode::TileShift;
-
     // A word held more than once by the list, with its count.
     struct Duplicate {
         TileWord word{};
@@ -169,9 +163,9 @@ class WordGraph {
 // Builds a node from its parts.
 constexpr std::uint64_t MakeGraphNode(Tile tile, bool accepts, std::uint32_t firstChild,
                                       std::uint32_t childTiles) {
-    return (static_cast<std::uint64_t>(tile) << WordGraph::TileShift) |
-           (accepts ? WordGraph::AcceptBit : 0u) |
-           (static_cast<std::uint64_t>(firstChild) << WordGraph::FirstChildShift) | childTiles;
+    return (static_cast<std::uint64_t>(tile) << GraphNode::TileShift) |
+           (accepts ? GraphNode::AcceptBit : 0u) |
+           (static_cast<std::uint64_t>(firstChild) << GraphNode::FirstChildShift) | childTiles;
 }
 
 }  // namespace zelor

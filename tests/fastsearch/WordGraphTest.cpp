@@ -37,7 +37,7 @@ std::string Text(const std::vector<Tile>& tiles) {
 // Every path from `node` that ends on an accepting node, as text.
 void Paths(const WordGraph& graph, std::uint32_t node, std::vector<Tile>& path,
            std::vector<std::string>& found) {
-    graph.ForEachChild(node, WordGraph::ChildTileBits, [&](Tile t, std::uint32_t child) {
+    graph.ForEachChild(node, GraphNode::ChildTileBits, [&](Tile t, std::uint32_t child) {
         path.push_back(t);
         if (graph.Accepts(child)) found.push_back(Text(path));
         Paths(graph, child, path, found);
