@@ -78,10 +78,7 @@ void SetPremiums(FastSquare& square, PremiumKind premium) {
     square.wordFactor = static_cast<std::uint8_t>(WordMultiplier(premium));
     square.letterShare = static_cast<std::uint8_t>(LetterShare(premium));
     square.blankRank = static_cast<std::uint8_t>(BlankRank({premium, true, square.crossWord}));
-    if (square.crossWord) {
-        square.crossShare = square.letterShare;
-        square.crossBase = square.crossPoints * square.wordFactor;
-    }
+    if (square.crossWord) square.crossShare = square.letterShare;
 }
 
 }  // namespace
@@ -106,12 +103,12 @@ FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLin
         const BoardLine across = line.AcrossAt(p);
         square.crossWord = HoldsLetter(board, across, line.index - 1) ||
                            HoldsLetter(board, across, line.index + 1);
+        SetPremiums(square, board.Premium(cell.column, cell.row));
         if (square.crossWord) {
             const CrossLetters cross = CrossLettersAt(board, across, line.index);
             square.allowed = ValidCrossTiles(graph, cross);
-            square.crossPoints = cross.points;
+            square.crossBase = cross.points * square.wordFactor;
         }
-        SetPremiums(square, board.Premium(cell.column, cell.row));
     }
     for (int p = 0; p < BoardSize; ++p) {
         FastSquare& square = fast.squares[p];

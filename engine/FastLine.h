@@ -33,8 +33,8 @@ struct FastSquare {
     std::uint8_t crossShare = 0;   // letterShare on a cross-word square, else 0
     bool anchor = false;
     TileSet allowed = AllTiles;  // letters whose cross word is in the list
-    int crossPoints = 0;         // TileValues of the cross word's board letters
-    int crossBase = 0;           // crossPoints * wordFactor: the cross word without the new tile
+    int crossBase =
+        0;  // the cross word's board letters times wordFactor: its score without the new tile
 };
 
 struct FastLine {

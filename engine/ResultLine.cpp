@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstddef>
 
 #include "engine/BoardState.h"
 
@@ -26,9 +27,17 @@ std::string PositionCode(Direction direction, int column, int row) {
 std::string ScoreField(int score) {
     char number[16];
     const std::string_view digits(number, std::to_chars(number, number + 16, score).ptr);
-    std::string field(ScoreWidth - std::min(digits.size(), ScoreWidth), ' ');
+    const std::size_t width = ScoreFieldWidth(score);
+    std::string field(width - std::min(digits.size(), width), ' ');
     field += digits;
     return field;
+}
+
+std::size_t ScoreFieldWidth(int score) {
+    std::size_t digits = 1;
+    for (; score >= 10; score /= 10)
+        ++digits;
+    return std::max(digits, ScoreWidth);
 }
 
 void AppendBlankIndex(std::string& blankText, int index) {

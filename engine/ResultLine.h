@@ -2,6 +2,7 @@
 // double-click reads it back: score, word, position code and blank indexes.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,8 @@ std::string PositionCode(Direction direction, int column, int row);
 // The score right-aligned in 4 characters ("   5", "  42", "1234"); a score of
 // more than 4 digits is written whole, so that no digit is lost.
 std::string ScoreField(int score);
+// The width of that field: 4, or the number of digits of a longer score.
+std::size_t ScoreFieldWidth(int score);
 
 // Appends " i" to a blank text for the letter at 1-based index i played by a blank.
 void AppendBlankIndex(std::string& blankText, int index);

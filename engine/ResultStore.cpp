@@ -4,16 +4,10 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/ResultLine.h"
+
 namespace zelor {
 namespace {
-
-// Width of the score field: 4, or the number of digits of a longer score.
-std::size_t ScoreFieldWidth(int score) {
-    std::size_t digits = 1;
-    for (; score >= 10; score /= 10)
-        ++digits;
-    return std::max<std::size_t>(digits, 4);
-}
 
 std::string_view RestOfLine(const ResultEntry& entry, std::size_t scoreWidth) {
     return std::string_view(entry.line).substr(std::min(scoreWidth, entry.line.size()));
