@@ -42,33 +42,6 @@ bool LineMoveGenerator::CanFill(int position, GraphNode node) const {
     return tilesLeft_ > 0 && (node.ChildTiles() & square.allowed & Layable()) != 0;
 }
 
-LineMoveGenerator::Children LineMoveGenerator::ChildrenToLay(GraphNode parent,
-                                                             TileSet wanted) const {
-    Children children;
-    auto add = [&](Tile t, std::uint32_t child) {
-        // Their own children lie elsewhere: start reading them now, so that
-        // waiting for memory overlaps the walk below the children before.
-        Prefetch(nodes_ + At(child).FirstChild());
-        children.tiles[children.count] = t;
-        children.nodes[children.count++] = child;
-    };
-    if (blanks_ > 0) {
-        // A blank takes most children: counting the children as they go by
-        // gives each one's index more cheaply than counting bits for each.
-        std::uint32_t child = parent.FirstChild();
-        for (TileSet rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
-            const auto t = static_cast<Tile>(std::countr_zero(rest));
-            if (((wanted >> t) & 1u) != 0) add(t, child);
-        }
-    } else {
-        for (TileSet rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
-            const auto t = static_cast<Tile>(std::countr_zero(rest));
-            add(t, parent.Child(t));
-        }
-    }
-    return children;
-}
-
 template <typename Next>
 void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next) {
     const FastSquare& square = squares_[position];
@@ -95,9 +68,16 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
             rackTiles_ |= 1u << t;
         }
     };
-    const Children children = ChildrenToLay(parent, square.allowed & Layable());
-    for (int i = 0; i < children.count; ++i)
-        layTile(children.tiles[i], children.nodes[i]);
+    const TileSet fit = parent.ChildTiles() & square.allowed & Layable();
+    // The children's own children lie elsewhere: start reading them now, so
+    // that waiting for memory overlaps the walk below the children before.
+    for (TileSet rest = fit; rest != 0; rest &= rest - 1) {
+        Prefetch(nodes_ + At(parent.Child(static_cast<Tile>(std::countr_zero(rest)))).FirstChild());
+    }
+    for (TileSet rest = fit; rest != 0; rest &= rest - 1) {
+        const auto t = static_cast<Tile>(std::countr_zero(rest));
+        layTile(t, parent.Child(t));
+    }
     word_[position] = 0;
     blank_[position] = false;
 }

@@ -77,13 +77,6 @@ class LineMoveGenerator {
     // there and go on.
     void AfterLeft(int position, std::uint32_t node, Sums sums);
     void AfterRight(int position, std::uint32_t node, int left, Sums sums);
-    // The children of `parent` whose tiles are in `wanted`, in tile order.
-    struct Children {
-        std::array<Tile, TileCount> tiles;
-        std::array<std::uint32_t, TileCount> nodes;
-        int count = 0;
-    };
-    Children ChildrenToLay(GraphNode parent, TileSet wanted) const;
     // Calls next(child index, sums) for each rack tile that can stand on the
     // empty square `position` below `parent`, with the tile laid.
     template <typename Next>

@@ -112,6 +112,15 @@ void StoreOffer::Flush() {
     waiting_.clear();
 }
 
+void StoreOffer::OfferBest() {
+    const auto best =
+        std::max_element(waiting_.begin(), waiting_.end(),
+                         [](const Waiting& a, const Waiting& b) { return a.score < b.score; });
+    if (best == waiting_.end()) return;
+    Offer(*best);
+    waiting_.erase(best);
+}
+
 void StoreOffer::Offer(const Waiting& play) {
     std::string word;
     std::string blankText;

@@ -40,6 +40,9 @@ class StoreOffer : public PlaySink {
     bool WouldReject(int score) const { return cut_.WouldReject(score); }
     // Offers the waiting plays that can still be kept to the result store.
     void Flush();
+    // Offers the best waiting play alone: enough for the store to show the
+    // best score found so far, for much less than a flush.
+    void OfferBest();
 
   private:
     struct Waiting {

@@ -133,8 +133,9 @@ bool SearchPlan::Run(Progress&& betweenWalks) {
         offer.SetLine(line);
         generator.Run(line, job.anchor);
         if ((i + 1) % AnchorsBetweenEvents != 0) continue;
-        offer.Flush();  // the store holds what the events may show
+        offer.OfferBest();  // the best score shows
         if (!betweenWalks(static_cast<double>(i + 1) / static_cast<double>(walks_.size()))) {
+            offer.Flush();  // stopped: every line found so far stays
             return false;
         }
     }
