@@ -43,17 +43,20 @@ ScoreCeiling::ScoreCeiling(const RackValues& rack, const TileValues& values, Til
                            bool blank, SearchMode mode, int tileLimit)
     : rack_(rack),
       values_(values),
-      letters_(letters),
       tileLimit_(std::min({tileLimit, rack.Tiles(),
                            mode == SearchMode::SevenOfEight ? SevenOfEightMostTiles : 15})),
-      usable_(blank ? AllTiles : letters) {}
+      usable_(blank ? AllTiles : letters) {
+    for (TileSet rest = letters; rest != 0; rest &= rest - 1)
+        byValue_[letterCount_++] = static_cast<Tile>(std::countr_zero(rest));
+    std::stable_sort(byValue_.begin(), byValue_.begin() + letterCount_,
+                     [&](Tile a, Tile b) { return values[a] > values[b]; });
+}
 
 int ScoreCeiling::BestValue(const FastSquare& square) const {
-    int best = 0;  // a blank scores nothing
-    for (TileSet rest = square.allowed & letters_; rest != 0; rest &= rest - 1) {
-        best = std::max(best, values_[std::countr_zero(rest)]);
+    for (int i = 0; i < letterCount_; ++i) {
+        if (((square.allowed >> byValue_[i]) & 1u) != 0) return values_[byValue_[i]];
     }
-    return best;
+    return 0;  // a blank scores nothing
 }
 
 void ScoreCeiling::Cover::Add(const FastSquare& square, int best) {
@@ -103,7 +106,7 @@ int ScoreCeiling::Runs(const FastLine& line, const BestValues& best, int start, 
         }
         cover.Add(square, best[p]);
     }
-    std::fill(covers.begin() + placed, covers.begin() + tiles + 1, cover);
+    covers[placed] = cover;
     return placed;
 }
 
@@ -136,7 +139,7 @@ int ScoreCeiling::AnchorCeiling(const FastLine& line, const BestValues& best, in
     int ceiling = -1;
     for (int n = fromLeft; n <= toLeft; ++n) {
         Cover whole = left[n];
-        whole.Join(right[tileLimit_ - n]);
+        whole.Join(right[std::min(tileLimit_ - n, rightMost)]);
         ceiling = std::max(ceiling, Of(whole));
     }
     return ceiling;

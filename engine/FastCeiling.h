@@ -74,7 +74,7 @@ class ScoreCeiling {
     // where anchors after the first square end it, or, with `rightwards`,
     // rightwards) with n new tiles, n = 0..tiles, on over the board tiles after
     // its last one. `best`: each square's BestValue. Returns how many new
-    // tiles the run can take (covers[n] for n above it are all the same).
+    // tiles the run can take: covers[n] holds the runs up to that number.
     using BestValues = std::array<int, BoardSize>;
     int Runs(const FastLine& line, const BestValues& best, int start, bool rightwards, int tiles,
              Covers& covers) const;
@@ -86,9 +86,10 @@ class ScoreCeiling {
 
     const RackValues& rack_;
     const TileValues& values_;
-    TileSet letters_;
     int tileLimit_;
     TileSet usable_;
+    std::array<Tile, TileCount> byValue_{};  // the rack's letters, highest value first
+    int letterCount_ = 0;
 };
 
 }  // namespace zelor

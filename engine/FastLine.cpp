@@ -8,6 +8,48 @@
 namespace zelor {
 namespace {
 
+// The board's tiles and their points, read once per search, with a border of
+// empty squares so that neighbours need no bounds checks. Both orientations
+// are kept: a line is then always a row of one of them, its neighbours the rows
+// before and after, and its cross words run down the columns.
+struct PaddedSquare {
+    Tile tile = 0;  // 0 on an empty square and on the border
+    std::uint8_t points = 0;
+};
+using PaddedGrid = std::array<std::array<PaddedSquare, BoardSize + 2>, BoardSize + 2>;
+
+struct BoardGrids {
+    PaddedGrid byRow;     // [row + 1][column + 1]
+    PaddedGrid byColumn;  // [column + 1][row + 1]
+    // Tiles in each row and column, indexed like the grids (the border's are 0).
+    std::array<int, BoardSize + 2> rowTiles;
+    std::array<int, BoardSize + 2> columnTiles;
+
+    explicit BoardGrids(const BoardState& board) : byRow{}, byColumn{}, rowTiles{}, columnTiles{} {
+        for (int c = 0; c < BoardSize; ++c) {
+            for (int r = 0; r < BoardSize; ++r) {
+                if (!board.HasLetter(c, r)) continue;
+                const std::uint8_t code = board.Letter(c, r);
+                const PaddedSquare square{
+                    code >= 65 && code <= 90 ? static_cast<Tile>(code - 64) : StrangeTile,
+                    board.TileValue(c, r)};
+                byRow[r + 1][c + 1] = square;
+                byColumn[c + 1][r + 1] = square;
+                ++rowTiles[r + 1];
+                ++columnTiles[c + 1];
+            }
+        }
+    }
+    const PaddedGrid& Of(Direction direction) const {
+        return direction == Direction::Horizontal ? byRow : byColumn;
+    }
+    // Whether line `index` or a line beside it holds a tile: else it holds no anchor.
+    bool NearTiles(BoardLine line) const {
+        const auto& tiles = line.direction == Direction::Horizontal ? rowTiles : columnTiles;
+        return tiles[line.index] + tiles[line.index + 1] + tiles[line.index + 2] > 0;
+    }
+};
+
 // The board letters of the cross word through one square: those before it and
 // those after it along the crossing line, in reading order.
 struct CrossLetters {
@@ -18,31 +60,20 @@ struct CrossLetters {
     int points = 0;
 };
 
-Tile TileOn(const BoardState& board, Cell cell) {
-    const std::uint8_t code = board.Letter(cell.column, cell.row);
-    return code >= 65 && code <= 90 ? static_cast<Tile>(code - 64) : StrangeTile;
-}
-
-bool HoldsLetter(const BoardState& board, BoardLine line, int position) {
-    const Cell cell = line.At(position);
-    return InsideBoard(position) && board.HasLetter(cell.column, cell.row);
-}
-
-CrossLetters CrossLettersAt(const BoardState& board, BoardLine across, int position) {
+// The cross word through square `position` of line `index` of `grid`.
+CrossLetters CrossLettersAt(const PaddedGrid& grid, int index, int position) {
     CrossLetters cross;
-    auto holds = [&](int p) { return HoldsLetter(board, across, p); };
-    int first = position;
-    while (holds(first - 1))
+    const int column = position + 1;
+    int first = index + 1;
+    while (grid[first - 1][column].tile != 0)
         --first;
-    for (int p = first; p < position; ++p) {
-        const Cell cell = across.At(p);
-        cross.before[cross.beforeCount++] = TileOn(board, cell);
-        cross.points += board.TileValue(cell.column, cell.row);
+    for (int row = first; row <= index; ++row) {
+        cross.before[cross.beforeCount++] = grid[row][column].tile;
+        cross.points += grid[row][column].points;
     }
-    for (int p = position + 1; holds(p); ++p) {
-        const Cell cell = across.At(p);
-        cross.after[cross.afterCount++] = TileOn(board, cell);
-        cross.points += board.TileValue(cell.column, cell.row);
+    for (int row = index + 2; grid[row][column].tile != 0; ++row) {
+        cross.after[cross.afterCount++] = grid[row][column].tile;
+        cross.points += grid[row][column].points;
     }
     return cross;
 }
@@ -90,35 +121,51 @@ TileValues TileValuesOf(const BoardState& board) {
     return values;
 }
 
-FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLine line) {
+namespace {
+
+// A row (horizontal words) or column (vertical words) of a board holding letters.
+FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordGraph& graph,
+                       BoardLine line) {
     FastLine fast{line};
+    if (!grids.NearTiles(line)) return fast;
+    const PaddedGrid& grid = grids.Of(line.direction);
+    const auto& before = grid[line.index];
+    const auto& here = grid[line.index + 1];
+    const auto& after = grid[line.index + 2];
     for (int p = 0; p < BoardSize; ++p) {
-        const Cell cell = line.At(p);
         FastSquare& square = fast.squares[p];
-        if (board.HasLetter(cell.column, cell.row)) {
-            square.letter = TileOn(board, cell);
-            square.points = board.TileValue(cell.column, cell.row);
+        if (here[p + 1].tile != 0) {
+            square.letter = here[p + 1].tile;
+            square.points = here[p + 1].points;
             continue;
         }
-        const BoardLine across = line.AcrossAt(p);
-        square.crossWord = HoldsLetter(board, across, line.index - 1) ||
-                           HoldsLetter(board, across, line.index + 1);
+        square.crossWord = before[p + 1].tile != 0 || after[p + 1].tile != 0;
+        const Cell cell = line.At(p);
         SetPremiums(square, board.Premium(cell.column, cell.row));
         if (square.crossWord) {
-            const CrossLetters cross = CrossLettersAt(board, across, line.index);
+            const CrossLetters cross = CrossLettersAt(grid, line.index, p);
             square.allowed = ValidCrossTiles(graph, cross);
             square.crossBase = cross.points * square.wordFactor;
         }
-    }
-    for (int p = 0; p < BoardSize; ++p) {
-        FastSquare& square = fast.squares[p];
-        if (square.letter != 0) continue;
-        const bool besideLetter = (p > 0 && fast.squares[p - 1].letter != 0) ||
-                                  (p + 1 < BoardSize && fast.squares[p + 1].letter != 0);
-        square.anchor = square.crossWord || besideLetter;
+        square.anchor = square.crossWord || here[p].tile != 0 || here[p + 2].tile != 0;
         fast.hasAnchor = fast.hasAnchor || (square.anchor && square.allowed != 0);
     }
     return fast;
+}
+
+}  // namespace
+
+std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& graph) {
+    const BoardGrids grids(board);
+    std::vector<FastLine> lines;
+    lines.reserve(2 * BoardSize);
+    for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
+        for (int index = 0; index < BoardSize; ++index) {
+            FastLine line = BuildFastLine(board, grids, graph, BoardLine{direction, index});
+            if (line.hasAnchor) lines.push_back(line);
+        }
+    }
+    return lines;
 }
 
 FastLine EmptyBoardLine(const BoardState& board) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/BoardLine.h"
 #include "engine/BoardState.h"
@@ -47,8 +48,9 @@ struct FastLine {
 using TileValues = std::array<int, TileCount>;
 TileValues TileValuesOf(const BoardState& board);
 
-// A row (horizontal words) or column (vertical words) of a board holding letters.
-FastLine BuildFastLine(const BoardState& board, const WordGraph& graph, BoardLine line);
+// The rows (horizontal words), then the columns (vertical words), of a board
+// holding letters that hold an anchor where some letter may go.
+std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& graph);
 
 // Row H of the empty board, whose only anchor is the centre square.
 inline constexpr int CentreSquare = 7;

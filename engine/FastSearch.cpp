@@ -165,19 +165,13 @@ void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack&
     SearchObserver& observer = context.observer;
     observer.SetProgressRange(1, LineCount);
     observer.ShowWaitingCaption();
-    std::vector<FastLine> lines;
-    for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
-        for (int index = 0; index < BoardSize; ++index) {
-            FastLine line = BuildFastLine(context.board, graph, BoardLine{direction, index});
-            if (line.hasAnchor) lines.push_back(line);
-        }
-    }
-    const bool ended = SearchPlan(context, graph, rack, std::move(lines)).Run([&](double share) {
-        observer.SetProgressPosition(1 + static_cast<int>(share * (LineCount - 1)));
-        ShowBestScore(context);
-        observer.ProcessPendingEvents();
-        return !context.board.StopRequested;
-    });
+    const bool ended =
+        SearchPlan(context, graph, rack, AnchorLines(context.board, graph)).Run([&](double share) {
+            observer.SetProgressPosition(1 + static_cast<int>(share * (LineCount - 1)));
+            ShowBestScore(context);
+            observer.ProcessPendingEvents();
+            return !context.board.StopRequested;
+        });
     if (!ended) return;  // stopped: the lines found so far stay
     observer.SetProgressPosition(LineCount);
     ShowBestScore(context);
