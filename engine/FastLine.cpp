@@ -78,8 +78,8 @@ CrossLetters CrossLettersAt(const PaddedGrid& grid, int index, int position) {
     return cross;
 }
 
-// The letters x for which before + x + after is a word of the list.
-TileSet ValidCrossTiles(const WordGraph& graph, const CrossLetters& cross) {
+// The letters x among `wanted` for which before + x + after is a word of the list.
+TileSet ValidCrossTiles(const WordGraph& graph, const CrossLetters& cross, TileSet wanted) {
     TileSet valid = 0;
     const std::span<const Tile> before(cross.before.data(), cross.beforeCount);
     const std::span<const Tile> after(cross.after.data(), cross.afterCount);
@@ -90,14 +90,14 @@ TileSet ValidCrossTiles(const WordGraph& graph, const CrossLetters& cross) {
         std::reverse_copy(after.begin(), after.end(), reversed.begin());
         const std::uint32_t node = graph.Walk(WordGraph::TwoWayRoot(),
                                               std::span<const Tile>(reversed.data(), after.size()));
-        graph.ForEachChild(node, AllTiles, [&](Tile t, std::uint32_t child) {
+        graph.ForEachChild(node, wanted, [&](Tile t, std::uint32_t child) {
             if (graph.Accepts(child)) valid |= 1u << t;
         });
         return valid;
     }
     const std::uint32_t node = graph.Walk(WordGraph::ForwardRoot(), before);
     if (node == 0) return 0;
-    graph.ForEachChild(node, AllTiles, [&](Tile t, std::uint32_t child) {
+    graph.ForEachChild(node, wanted, [&](Tile t, std::uint32_t child) {
         const std::uint32_t last = graph.Walk(child, after);
         if (last != 0 && graph.Accepts(last)) valid |= 1u << t;
     });
@@ -125,7 +125,7 @@ namespace {
 
 // A row (horizontal words) or column (vertical words) of a board holding letters.
 FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordGraph& graph,
-                       BoardLine line) {
+                       TileSet wanted, BoardLine line) {
     FastLine fast{line};
     if (!grids.NearTiles(line)) return fast;
     const PaddedGrid& grid = grids.Of(line.direction);
@@ -144,7 +144,7 @@ FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const W
         SetPremiums(square, board.Premium(cell.column, cell.row));
         if (square.crossWord) {
             const CrossLetters cross = CrossLettersAt(grid, line.index, p);
-            square.allowed = ValidCrossTiles(graph, cross);
+            square.allowed = ValidCrossTiles(graph, cross, wanted);
             square.crossBase = cross.points * square.wordFactor;
         }
         square.anchor = square.crossWord || here[p].tile != 0 || here[p + 2].tile != 0;
@@ -155,13 +155,13 @@ FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const W
 
 }  // namespace
 
-std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& graph) {
+std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& graph, TileSet wanted) {
     const BoardGrids grids(board);
     std::vector<FastLine> lines;
     lines.reserve(2 * BoardSize);
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         for (int index = 0; index < BoardSize; ++index) {
-            FastLine line = BuildFastLine(board, grids, graph, BoardLine{direction, index});
+            FastLine line = BuildFastLine(board, grids, graph, wanted, BoardLine{direction, index});
             if (line.hasAnchor) lines.push_back(line);
         }
     }

@@ -1,8 +1,8 @@
 // One row or column of the board as the fast move generator reads it: per
-// square, the board tile or the premiums a new tile would get, the letters
-// whose cross word is a word of the list, and whether the square is an anchor
-// (an empty square where a new tile touches the board). Built afresh for every
-// search from the board and the word graph.
+// square, the board tile or the premiums a new tile would get, the letters the
+// rack may lay there whose cross word is a word of the list, and whether the
+// square is an anchor (an empty square where a new tile touches the board).
+// Built afresh for every search from the board, the rack and the word graph.
 #pragma once
 
 #include <array>
@@ -33,7 +33,7 @@ struct FastSquare {
     bool crossWord = false;        // a board letter beside it across the line
     std::uint8_t crossShare = 0;   // letterShare on a cross-word square, else 0
     bool anchor = false;
-    TileSet allowed = AllTiles;  // letters whose cross word is in the list
+    TileSet allowed = AllTiles;  // letters a play may lay whose cross word is in the list
     int crossBase =
         0;  // the cross word's board letters times wordFactor: its score without the new tile
 };
@@ -49,8 +49,10 @@ using TileValues = std::array<int, TileCount>;
 TileValues TileValuesOf(const BoardState& board);
 
 // The rows (horizontal words), then the columns (vertical words), of a board
-// holding letters that hold an anchor where some letter may go.
-std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& graph);
+// holding letters that hold an anchor where some of the `wanted` letters may go
+// (the letters a play may lay: those of the rack, or all with a blank). A
+// square's allowed letters are only ever some of these.
+std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& graph, TileSet wanted);
 
 // Row H of the empty board, whose only anchor is the centre square.
 inline constexpr int CentreSquare = 7;

@@ -35,6 +35,11 @@ TileSet RackLetters(const FastRack& rack) {
     return letters;
 }
 
+// The letters a play may lay: the rack's, or any with a blank.
+TileSet LayableLetters(const FastRack& rack) {
+    return rack.blanks > 0 ? AllTiles : RackLetters(rack);
+}
+
 int TileCountOf(const FastRack& rack) {
     int tiles = rack.blanks;
     for (const int count : rack.counts)
@@ -166,12 +171,13 @@ void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack&
     observer.SetProgressRange(1, LineCount);
     observer.ShowWaitingCaption();
     const bool ended =
-        SearchPlan(context, graph, rack, AnchorLines(context.board, graph)).Run([&](double share) {
-            observer.SetProgressPosition(1 + static_cast<int>(share * (LineCount - 1)));
-            ShowBestScore(context);
-            observer.ProcessPendingEvents();
-            return !context.board.StopRequested;
-        });
+        SearchPlan(context, graph, rack, AnchorLines(context.board, graph, LayableLetters(rack)))
+            .Run([&](double share) {
+                observer.SetProgressPosition(1 + static_cast<int>(share * (LineCount - 1)));
+                ShowBestScore(context);
+                observer.ProcessPendingEvents();
+                return !context.board.StopRequested;
+            });
     if (!ended) return;  // stopped: the lines found so far stay
     observer.SetProgressPosition(LineCount);
     ShowBestScore(context);

@@ -126,13 +126,10 @@ class WordGraph {
     // `wanted`, in ascending tile order.
     template <typename Visit>
     void ForEachChild(std::uint32_t node, std::uint32_t wanted, Visit&& visit) const {
-        // The children stand in tile order: counting them as they go by gives
-        // each one's index.
         const GraphNode parent = At(node);
-        std::uint32_t child = parent.FirstChild();
-        for (std::uint32_t rest = parent.ChildTiles(); rest != 0; rest &= rest - 1, ++child) {
+        for (std::uint32_t rest = parent.ChildTiles() & wanted; rest != 0; rest &= rest - 1) {
             const auto tile = static_cast<Tile>(std::countr_zero(rest));
-            if (((wanted >> tile) & 1u) != 0) visit(tile, child);
+            visit(tile, parent.Child(tile));
         }
     }
 
