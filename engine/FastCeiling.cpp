@@ -4,13 +4,9 @@
 #include <bit>
 #include <functional>
 
+#include "engine/Scoring.h"
+
 namespace zelor {
-namespace {
-
-constexpr int BonusTiles = 7;
-constexpr int SevenOfEightMostTiles = 7;
-
-}  // namespace
 
 RackValues::RackValues(const std::array<int, TileCount>& counts, int blanks,
                        const TileValues& values) {
@@ -43,8 +39,8 @@ ScoreCeiling::ScoreCeiling(const RackValues& rack, const TileValues& values, Til
                            bool blank, SearchMode mode, int tileLimit)
     : rack_(rack),
       values_(values),
-      tileLimit_(std::min({tileLimit, rack.Tiles(),
-                           mode == SearchMode::SevenOfEight ? SevenOfEightMostTiles : 15})),
+      tileLimit_(std::min(
+          {tileLimit, rack.Tiles(), mode == SearchMode::SevenOfEight ? AllTilesCount : 15})),
       usable_(blank ? AllTiles : letters) {
     for (TileSet rest = letters; rest != 0; rest &= rest - 1)
         byValue_[letterCount_++] = static_cast<Tile>(std::countr_zero(rest));
@@ -87,7 +83,7 @@ void ScoreCeiling::Cover::Join(const Cover& other) {
 }
 
 int ScoreCeiling::Of(const Cover& cover) const {
-    const int bonus = cover.tiles >= BonusTiles ? AllTilesBonus : 0;
+    const int bonus = cover.tiles >= AllTilesCount ? AllTilesBonus : 0;
     const int letters = std::min(rack_.Matched(cover.factors), cover.letterCap);
     const int shares = std::min(rack_.Matched(cover.shares), cover.shareCap);
     return (cover.boardPoints + letters) * cover.wordFactor + cover.crossPoints + shares + bonus;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <bit>
 
+#include "engine/Scoring.h"
+
 namespace zelor {
 
 LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& values,
@@ -24,14 +26,25 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& v
 
 void LineMoveGenerator::Run(const FastLine& line, int anchor) {
     squares_ = line.squares.data();
-    anchor_ = anchor;
     pivot_ = anchor;
     while (pivot_ + 1 < BoardSize && squares_[pivot_ + 1].letter != 0)
         ++pivot_;
     const GraphNode root = At(WordGraph::TwoWayRoot());
     if (tilesLeft_ == 0 || !CanFill(pivot_, root)) return;
-    for (int p = 0; p < BoardSize; ++p)
+    wordStarts_ = 0;
+    leftOpen_ = 0;
+    wordEnds_ = 0;
+    for (int p = 0; p < BoardSize; ++p) {
         word_[p] = line.squares[p].letter;
+        const bool emptyBefore = p == 0 || squares_[p - 1].letter == 0;
+        const bool emptyAfter = p + 1 == BoardSize || squares_[p + 1].letter == 0;
+        // A word starts here once the anchor is covered and no tile stands before.
+        if (p <= anchor && emptyBefore) wordStarts_ |= 1u << p;
+        // A tile on an anchor left of this one would make that anchor the
+        // play's leftmost one: the walk from there finds such plays.
+        if (p > 0 && (p - 1 >= anchor || !squares_[p - 1].anchor)) leftOpen_ |= 1u << p;
+        if (emptyAfter) wordEnds_ |= 1u << p;
+    }
     blank_.fill(false);  // a board tile is never a blank of the play
     Left(pivot_, root, Sums{});
 }
@@ -54,7 +67,7 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
         }
         --tilesLeft_;
         word_[position] = t;
-        blank_[position] = useBlank;
+        if (useBlank) blank_[position] = true;
 
         const int value = values_[t];
         next(child,
@@ -64,6 +77,7 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
         ++tilesLeft_;
         if (useBlank) {
             ++blanks_;
+            blank_[position] = false;
         } else if (counts_[t]++ == 0) {
             rackTiles_ |= 1u << t;
         }
@@ -79,7 +93,6 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
         layTile(t, parent.Child(t));
     }
     word_[position] = 0;
-    blank_[position] = false;
 }
 
 void LineMoveGenerator::Left(int position, GraphNode parent, Sums sums) {
@@ -95,10 +108,7 @@ void LineMoveGenerator::Left(int position, GraphNode parent, Sums sums) {
 
 void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Sums sums) {
     const GraphNode here = At(node);
-    // A word starts here once the anchor is covered and no tile stands before.
-    const bool wordMayStart =
-        position <= anchor_ && (position == 0 || squares_[position - 1].letter == 0);
-    if (wordMayStart) {
+    if (((wordStarts_ >> position) & 1u) != 0) {
         if (here.Accepts()) Report(position, pivot_, sums);
         // The separator is tile 0, so its node is the first child.
         if (here.Has(SeparatorTile) && pivot_ + 1 < BoardSize) {
@@ -106,10 +116,7 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Sums sums) {
             if (CanFill(pivot_ + 1, separator)) Right(pivot_ + 1, separator, position, sums);
         }
     }
-    // A tile on an anchor left of this one would make that anchor the play's
-    // leftmost one: the walk from there finds such plays.
-    if (position > 0 && (position - 1 >= anchor_ || !squares_[position - 1].anchor) &&
-        CanFill(position - 1, here)) {
+    if (((leftOpen_ >> position) & 1u) != 0 && CanFill(position - 1, here)) {
         Left(position - 1, here, sums);
     }
 }
@@ -127,16 +134,19 @@ void LineMoveGenerator::Right(int position, GraphNode parent, int left, Sums sum
 
 void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Sums sums) {
     const GraphNode here = At(node);
-    const bool last = position + 1 == BoardSize;
-    if ((last || squares_[position + 1].letter == 0) && here.Accepts()) {
-        Report(left, position, sums);
-    }
-    if (!last && CanFill(position + 1, here)) {
+    if (((wordEnds_ >> position) & 1u) != 0 && here.Accepts()) Report(left, position, sums);
+    if (position + 1 < BoardSize && CanFill(position + 1, here)) {
         Right(position + 1, here, left, sums);
     }
 }
 
 void LineMoveGenerator::Report(int left, int right, Sums sums) {
+    // The score counting every tile and the all-tiles bonus: blanks and the
+    // search mode can only lower it.
+    const int tiles = tileLimit_ - tilesLeft_;
+    const int most =
+        sums.letters * sums.wordFactor + sums.cross + (tiles >= AllTilesCount ? AllTilesBonus : 0);
+    if (most < sink_.Floor()) return;
     FoundPlay play;
     play.left = left;
     play.right = right;
@@ -145,7 +155,7 @@ void LineMoveGenerator::Report(int left, int right, Sums sums) {
     play.letterSum = sums.letters;
     play.wordFactor = sums.wordFactor;
     play.crossSum = sums.cross;
-    play.tiles = tileLimit_ - tilesLeft_;
+    play.tiles = tiles;
     play.blanks = blanksAtStart_ - blanks_;
     sink_.Found(play);
 }

@@ -23,6 +23,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include "engine/FastLine.h"
 
@@ -50,6 +51,12 @@ class PlaySink {
   public:
     virtual ~PlaySink() = default;
     virtual void Found(const FoundPlay& play) = 0;
+    // No play scoring below this can be kept any more: the generator does not
+    // report those it can tell apart cheaply.
+    int Floor() const { return floor_; }
+
+  protected:
+    int floor_ = std::numeric_limits<int>::min();
 };
 
 class LineMoveGenerator {
@@ -97,8 +104,12 @@ class LineMoveGenerator {
     int tilesLeft_;                        // tiles the play may still lay
     TileSet rackTiles_ = 0;                // letters the rack still holds
     const FastSquare* squares_ = nullptr;  // the line of the current Run
-    int anchor_ = 0;
     int pivot_ = 0;  // where the walk starts: the anchor, or the board tiles just after it
+    // Bit p set: a word may start at square p (leftward part), the leftward
+    // part may go on from p to p - 1, a word may end at p (rightward part).
+    std::uint32_t wordStarts_ = 0;
+    std::uint32_t leftOpen_ = 0;
+    std::uint32_t wordEnds_ = 0;
     std::array<Tile, BoardSize> word_{};
     std::array<bool, BoardSize> blank_{};
 };

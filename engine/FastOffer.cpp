@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -37,6 +38,11 @@ ScoreCut::ScoreCut(int keepCount) : keepCount_(static_cast<std::size_t>(std::max
 
 bool ScoreCut::WouldReject(int score) const {
     return lowestFirst_.size() >= keepCount_ && (keepCount_ == 0 || score < lowestFirst_.front());
+}
+
+int ScoreCut::Floor() const {
+    if (lowestFirst_.size() < keepCount_) return std::numeric_limits<int>::min();
+    return keepCount_ == 0 ? std::numeric_limits<int>::max() : lowestFirst_.front();
 }
 
 void ScoreCut::Add(int score) {
@@ -102,6 +108,7 @@ void StoreOffer::Found(const FoundPlay& play) {
     waiting.copies = graph_.HasDuplicates() ? graph_.WordCount(tiles) : 1;
     for (std::uint32_t i = 0; i < waiting.copies; ++i)
         cut_.Add(waiting.score);
+    floor_ = cut_.Floor();
     waiting_.push_back(waiting);
 }
 

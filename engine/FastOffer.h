@@ -23,6 +23,8 @@ class ScoreCut {
   public:
     explicit ScoreCut(int keepCount);
     bool WouldReject(int score) const;
+    // The lowest score that can still be kept.
+    int Floor() const;
     void Add(int score);
 
   private:

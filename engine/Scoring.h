@@ -55,15 +55,18 @@ class WordScore {
     int wordFactor_ = 1;
 };
 
+// The tiles a play lays to earn the all-tiles bonus.
+inline constexpr int AllTilesCount = 7;
+
 // The score with the all-tiles bonus for `tiles` rack tiles laid: Normal mode
 // adds it from 7 tiles on; SevenOfEight adds it for exactly 7 and refuses 8 or
 // more (no value).
 inline std::optional<int> WithAllTilesBonus(int score, int tiles, SearchMode mode) {
     if (mode == SearchMode::SevenOfEight) {
-        if (tiles >= 8) return std::nullopt;
-        return tiles == 7 ? score + AllTilesBonus : score;
+        if (tiles > AllTilesCount) return std::nullopt;
+        return tiles == AllTilesCount ? score + AllTilesBonus : score;
     }
-    return tiles >= 7 ? score + AllTilesBonus : score;
+    return tiles >= AllTilesCount ? score + AllTilesBonus : score;
 }
 
 }  // namespace zelor
