@@ -112,6 +112,17 @@ void SetPremiums(FastSquare& square, PremiumKind premium) {
     if (square.crossWord) square.crossShare = square.letterShare;
 }
 
+// The line's letters and masks, from its squares.
+void SetMasks(FastLine& fast) {
+    for (int p = 0; p < BoardSize; ++p) {
+        fast.letters[p] = fast.squares[p].letter;
+        const std::uint32_t bit = 1u << p;
+        if (p == 0 || fast.squares[p - 1].letter == 0) fast.emptyBefore |= bit;
+        if (p > 0 && fast.squares[p - 1].anchor) fast.anchorBefore |= bit;
+        if (p + 1 == BoardSize || fast.squares[p + 1].letter == 0) fast.emptyAfter |= bit;
+    }
+}
+
 }  // namespace
 
 TileValues TileValuesOf(const BoardState& board) {
@@ -150,6 +161,7 @@ FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const W
         square.anchor = square.crossWord || here[p].tile != 0 || here[p + 2].tile != 0;
         fast.hasAnchor = fast.hasAnchor || (square.anchor && square.allowed != 0);
     }
+    if (fast.hasAnchor) SetMasks(fast);
     return fast;
 }
 
@@ -175,6 +187,7 @@ FastLine EmptyBoardLine(const BoardState& board) {
     }
     fast.squares[CentreSquare].anchor = true;
     fast.hasAnchor = true;
+    SetMasks(fast);
     return fast;
 }
 

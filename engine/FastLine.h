@@ -42,6 +42,13 @@ struct FastLine {
     BoardLine line;
     std::array<FastSquare, BoardSize> squares{};
     bool hasAnchor = false;
+    std::array<Tile, BoardSize> letters{};  // each square's board tile, 0 where empty
+    // Bit p set: no tile stands just before square p (or p is the first);
+    // square p - 1 is an anchor; no tile stands just after square p (or p is
+    // the last).
+    std::uint32_t emptyBefore = 0;
+    std::uint32_t anchorBefore = 0;
+    std::uint32_t emptyAfter = 0;
 };
 
 // The points of each tile 1..26 in the list's letter values (index 0 unused).

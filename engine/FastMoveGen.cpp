@@ -31,21 +31,14 @@ void LineMoveGenerator::Run(const FastLine& line, int anchor) {
         ++pivot_;
     const GraphNode root = At(WordGraph::TwoWayRoot());
     if (tilesLeft_ == 0 || !CanFill(pivot_, root)) return;
-    wordStarts_ = 0;
-    leftOpen_ = 0;
-    wordEnds_ = 0;
-    for (int p = 0; p < BoardSize; ++p) {
-        word_[p] = line.squares[p].letter;
-        const bool emptyBefore = p == 0 || squares_[p - 1].letter == 0;
-        const bool emptyAfter = p + 1 == BoardSize || squares_[p + 1].letter == 0;
-        // A word starts here once the anchor is covered and no tile stands before.
-        if (p <= anchor && emptyBefore) wordStarts_ |= 1u << p;
-        // A tile on an anchor left of this one would make that anchor the
-        // play's leftmost one: the walk from there finds such plays.
-        if (p > 0 && (p - 1 >= anchor || !squares_[p - 1].anchor)) leftOpen_ |= 1u << p;
-        if (emptyAfter) wordEnds_ |= 1u << p;
-    }
-    blank_.fill(false);  // a board tile is never a blank of the play
+    const std::uint32_t upToAnchor = (2u << anchor) - 1;
+    // A word starts where no tile stands before, once the anchor is covered.
+    wordStarts_ = line.emptyBefore & upToAnchor;
+    // A tile on an anchor left of this one would make that anchor the play's
+    // leftmost one: the walk from there finds such plays.
+    leftOpen_ = ((1u << BoardSize) - 2) & ~(line.anchorBefore & upToAnchor);
+    wordEnds_ = line.emptyAfter;
+    word_ = line.letters;
     Left(pivot_, root, Sums{});
 }
 

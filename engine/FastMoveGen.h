@@ -111,7 +111,7 @@ class LineMoveGenerator {
     std::uint32_t leftOpen_ = 0;
     std::uint32_t wordEnds_ = 0;
     std::array<Tile, BoardSize> word_{};
-    std::array<bool, BoardSize> blank_{};
+    std::array<bool, BoardSize> blank_{};  // false between lays: only a lay sets it
 };
 
 }  // namespace zelor
