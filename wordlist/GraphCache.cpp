@@ -12,12 +12,12 @@ namespace {
 
 // File layout, integers in the machine's byte order (a cache made on another
 // kind of machine fails its checks and is rebuilt):
-//   8 bytes  marker "ZGRAPH03"
+//   8 bytes  marker "ZGRAPH04"
 //   u64      list size, u64 list hash
 //   u32      1 when the list is regular, u32 node count, u32 duplicate count
 //   nodes (u64 each), duplicates (16 tile bytes + u32 count each)
 //   u64      hash of every byte before it
-constexpr std::string_view Marker = "ZGRAPH03";
+constexpr std::string_view Marker = "ZGRAPH04";
 constexpr std::size_t HeaderBytes = 8 + 8 + 8 + 4 + 4 + 4;
 constexpr std::size_t DuplicateBytes = 16 + 4;
 constexpr std::uintmax_t MaxCacheBytes = std::uintmax_t{1} << 30;

@@ -166,14 +166,15 @@ std::vector<ReversedPrefix> ReversedPrefixes(const std::vector<std::uint32_t>& e
 }
 
 // The builder's edge lists as WordGraph's nodes, each knowing its children's
-// tiles, the lists laid out in the order a depth-first walk from the two-way
-// root, then the forward root, first meets them: a node's first child list then
-// follows it closely, as move generation and lookups read them.
+// tiles, the lists laid out in the order a breadth-first walk from the two-way
+// root, then the forward root, first meets them: the child lists of one list's
+// nodes then stand side by side, as move generation reads them one after the
+// other, and the lists near the roots, which every search reads, stand together.
 std::vector<std::uint64_t> NodeLayout(const std::vector<std::uint32_t>& edges) {
     std::vector<std::uint32_t> placed(edges.size(), 0);  // edge list start -> its place
     std::uint32_t size = 2;                              // the two root nodes come first
     std::vector<std::uint32_t> order;                    // edge list starts, as placed
-    std::vector<std::uint32_t> stack;  // per list being walked: its next edge, 0 when done
+    std::vector<std::uint32_t> waiting;  // lists placed whose children are not yet placed
     auto place = [&](std::uint32_t list) {
         placed[list] = size;
         order.push_back(list);
@@ -181,20 +182,18 @@ std::vector<std::uint64_t> NodeLayout(const std::vector<std::uint32_t>& edges) {
             ++size;
             if (IsLastEdge(edges, i)) break;
         }
-        stack.push_back(list);
+        waiting.push_back(list);
     };
     for (const std::uint32_t root : {ChildList(edges, 1), ChildList(edges, 0)}) {
         if (root != 0 && placed[root] == 0) place(root);
-        while (!stack.empty()) {
-            const std::uint32_t edge = stack.back();
-            if (edge == 0) {
-                stack.pop_back();
-                continue;
+        for (std::size_t next = 0; next < waiting.size(); ++next) {
+            for (std::uint32_t edge = waiting[next];; ++edge) {
+                const std::uint32_t child = ChildList(edges, edge);
+                if (child != 0 && placed[child] == 0) place(child);
+                if (IsLastEdge(edges, edge)) break;
             }
-            stack.back() = IsLastEdge(edges, edge) ? 0 : edge + 1;
-            const std::uint32_t child = ChildList(edges, edge);
-            if (child != 0 && placed[child] == 0) place(child);
         }
+        waiting.clear();
     }
     auto node = [&](std::uint32_t edge) {
         const std::uint32_t list = ChildList(edges, edge);
