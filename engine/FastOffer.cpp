@@ -55,7 +55,10 @@ void ScoreCut::Add(int score) {
 }
 
 StoreOffer::StoreOffer(SearchContext& context, const WordGraph& graph, const TileValues& values)
-    : context_(context), graph_(graph), values_(values), cut_(context.request.KeepCount) {}
+    : context_(context), graph_(graph), values_(values), cut_(context.request.KeepCount) {
+    constexpr std::size_t UsualWaiting = 256;  // most searches find fewer plays worth keeping
+    waiting_.reserve(UsualWaiting);
+}
 
 int StoreOffer::ScoreWithBlanks(const FoundPlay& play,
                                 std::array<bool, BoardSize>& blankSquares) const {
@@ -113,9 +116,13 @@ void StoreOffer::Found(const FoundPlay& play) {
 }
 
 void StoreOffer::Flush() {
-    for (const Waiting& play : waiting_) {
-        if (!cut_.WouldReject(play.score)) Offer(play);
-    }
+    // Lowest first: the store, kept lowest first, then takes most lines at its
+    // end (the order of equal scores does not matter: the store sorts them).
+    std::erase_if(waiting_, [&](const Waiting& play) { return cut_.WouldReject(play.score); });
+    std::sort(waiting_.begin(), waiting_.end(),
+              [](const Waiting& a, const Waiting& b) { return a.score < b.score; });
+    for (const Waiting& play : waiting_)
+        Offer(play);
     waiting_.clear();
 }
 

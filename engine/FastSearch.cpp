@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 #include <vector>
 
 #include "engine/FastBingos.h"
@@ -119,8 +120,9 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
                 bingos_.push_back({l, play});
         }
     }
-    std::stable_sort(walks_.begin(), walks_.end(),
-                     [](const WalkJob& a, const WalkJob& b) { return a.ceiling > b.ceiling; });
+    std::sort(walks_.begin(), walks_.end(), [](const WalkJob& a, const WalkJob& b) {
+        return std::tie(b.ceiling, a.line, a.anchor) < std::tie(a.ceiling, b.line, b.anchor);
+    });
 }
 
 template <typename Progress>

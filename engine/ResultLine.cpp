@@ -24,13 +24,12 @@ std::string PositionCode(Direction direction, int column, int row) {
     return code;
 }
 
-std::string ScoreField(int score) {
+void AppendScoreField(std::string& line, int score) {
     char number[16];
     const std::string_view digits(number, std::to_chars(number, number + 16, score).ptr);
     const std::size_t width = ScoreFieldWidth(score);
-    std::string field(width - std::min(digits.size(), width), ' ');
-    field += digits;
-    return field;
+    line.append(width - std::min(digits.size(), width), ' ');
+    line += digits;
 }
 
 std::size_t ScoreFieldWidth(int score) {
@@ -47,9 +46,10 @@ void AppendBlankIndex(std::string& blankText, int index) {
 
 std::string MakeResultLine(int score, std::string_view word, std::string_view position,
                            std::string_view blankText) {
-    std::string line = ScoreField(score);
-    line.reserve(line.size() + 2 + word.size() + 2 + position.size() +
+    std::string line;
+    line.reserve(ScoreFieldWidth(score) + 2 + word.size() + 2 + position.size() +
                  (blankText.empty() ? 0 : 1 + blankText.size()));
+    AppendScoreField(line, score);
     line += "  ";
     line += word;
     line += "  ";

@@ -15,9 +15,9 @@ enum class Direction : unsigned char { Horizontal, Vertical };
 // column and row are 0..14.
 std::string PositionCode(Direction direction, int column, int row);
 
-// The score right-aligned in 4 characters ("   5", "  42", "1234"); a score of
-// more than 4 digits is written whole, so that no digit is lost.
-std::string ScoreField(int score);
+// Appends the score right-aligned in 4 characters ("   5", "  42", "1234"); a
+// score of more than 4 digits is written whole, so that no digit is lost.
+void AppendScoreField(std::string& line, int score);
 // The width of that field: 4, or the number of digits of a longer score.
 std::size_t ScoreFieldWidth(int score);
 
