@@ -48,8 +48,27 @@ bool LineMoveGenerator::CanFill(int position, GraphNode node) const {
     return tilesLeft_ > 0 && (node.ChildTiles() & square.allowed & Layable()) != 0;
 }
 
-template <typename Next>
-void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next) {
+bool LineMoveGenerator::MayFillAfterLay(int position, GraphNode node) const {
+    const FastSquare& square = squares_[position];
+    if (square.letter != 0) return node.Has(square.letter);
+    return tilesLeft_ > 1 && (node.ChildTiles() & square.allowed & Layable()) != 0;
+}
+
+bool LineMoveGenerator::LeftGoesOn(int position, GraphNode child) const {
+    if (((wordStarts_ >> position) & 1u) != 0 &&
+        (child.Accepts() || (child.Has(SeparatorTile) && pivot_ + 1 < BoardSize))) {
+        return true;
+    }
+    return ((leftOpen_ >> position) & 1u) != 0 && MayFillAfterLay(position - 1, child);
+}
+
+bool LineMoveGenerator::RightGoesOn(int position, GraphNode child) const {
+    if (((wordEnds_ >> position) & 1u) != 0 && child.Accepts()) return true;
+    return position + 1 < BoardSize && MayFillAfterLay(position + 1, child);
+}
+
+template <typename GoesOn, typename Next>
+void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, GoesOn goesOn, Next next) {
     const FastSquare& square = squares_[position];
     auto layTile = [&](Tile t, std::uint32_t child) {
         const bool useBlank = counts_[t] == 0;
@@ -75,11 +94,18 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, Next next
             rackTiles_ |= 1u << t;
         }
     };
-    const TileSet fit = parent.ChildTiles() & square.allowed & Layable();
-    // The children's own children lie elsewhere: start reading them now, so
-    // that waiting for memory overlaps the walk below the children before.
-    for (TileSet rest = fit; rest != 0; rest &= rest - 1) {
-        Prefetch(nodes_ + At(parent.Child(static_cast<Tile>(std::countr_zero(rest)))).FirstChild());
+    // Most children lead nowhere: a look at each one before laying its tile
+    // keeps those out. The others' own children lie elsewhere: start reading
+    // them now, so that waiting for memory overlaps the walk below the
+    // children before.
+    TileSet fit = 0;
+    for (TileSet rest = parent.ChildTiles() & square.allowed & Layable(); rest != 0;
+         rest &= rest - 1) {
+        const auto t = static_cast<Tile>(std::countr_zero(rest));
+        const GraphNode child = At(parent.Child(t));
+        if (!goesOn(child)) continue;
+        Prefetch(nodes_ + child.FirstChild());
+        fit |= 1u << t;
     }
     for (TileSet rest = fit; rest != 0; rest &= rest - 1) {
         const auto t = static_cast<Tile>(std::countr_zero(rest));
@@ -95,7 +121,8 @@ void LineMoveGenerator::Left(int position, GraphNode parent, Sums sums) {
         AfterLeft(position, parent.Child(square.letter), sums);
         return;
     }
-    Lay(position, parent, sums,
+    Lay(
+        position, parent, sums, [&](GraphNode child) { return LeftGoesOn(position, child); },
         [&](std::uint32_t child, Sums on) { AfterLeft(position, child, on); });
 }
 
@@ -121,7 +148,8 @@ void LineMoveGenerator::Right(int position, GraphNode parent, int left, Sums sum
         AfterRight(position, parent.Child(square.letter), left, sums);
         return;
     }
-    Lay(position, parent, sums,
+    Lay(
+        position, parent, sums, [&](GraphNode child) { return RightGoesOn(position, child); },
         [&](std::uint32_t child, Sums on) { AfterRight(position, child, left, on); });
 }
 

@@ -85,9 +85,16 @@ class LineMoveGenerator {
     void AfterLeft(int position, std::uint32_t node, Sums sums);
     void AfterRight(int position, std::uint32_t node, int left, Sums sums);
     // Calls next(child index, sums) for each rack tile that can stand on the
-    // empty square `position` below `parent`, with the tile laid.
-    template <typename Next>
-    void Lay(int position, GraphNode parent, Sums sums, Next next);
+    // empty square `position` below `parent` and whose node `goesOn`, with the
+    // tile laid.
+    template <typename GoesOn, typename Next>
+    void Lay(int position, GraphNode parent, Sums sums, GoesOn goesOn, Next next);
+    // Whether the child node reached on square `position` may lead to a play:
+    // the cheap part of what AfterLeft and AfterRight do with it.
+    bool LeftGoesOn(int position, GraphNode child) const;
+    bool RightGoesOn(int position, GraphNode child) const;
+    // CanFill, once one more tile is laid.
+    bool MayFillAfterLay(int position, GraphNode node) const;
     // Whether some child of `node` can fill square `position`.
     bool CanFill(int position, GraphNode node) const;
     TileSet Layable() const { return blanks_ > 0 ? AllTiles : rackTiles_; }
