@@ -104,6 +104,58 @@ TileSet ValidCrossTiles(const WordGraph& graph, const CrossLetters& cross, TileS
     return valid;
 }
 
+// The run of board tiles read backwards, as the two-way graph reads it from
+// the run's last tile.
+std::span<const Tile> Reversed(std::span<const Tile> run, std::array<Tile, BoardSize>& buffer) {
+    std::reverse_copy(run.begin(), run.end(), buffer.begin());
+    return {buffer.data(), run.size()};
+}
+
+// The letters among `candidates` that some word of the list holds just before
+// the board tiles `run`: read backwards from its last tile, the two-way graph
+// goes on with the letters that may stand before it.
+TileSet LettersBefore(const WordGraph& graph, std::span<const Tile> run, TileSet candidates) {
+    std::array<Tile, BoardSize> buffer{};
+    const std::uint32_t node = graph.Walk(WordGraph::TwoWayRoot(), Reversed(run, buffer));
+    return node == 0 ? 0 : graph.At(node).ChildTiles() & candidates;
+}
+
+// The letters y among `candidates` that some word holds just after `run`: the
+// two-way graph reads y, then the run backwards.
+TileSet LettersAfter(const WordGraph& graph, std::span<const Tile> run, TileSet candidates) {
+    std::array<Tile, BoardSize> buffer{};
+    const std::span<const Tile> reversed = Reversed(run, buffer);
+    TileSet valid = 0;
+    graph.ForEachChild(WordGraph::TwoWayRoot(), candidates, [&](Tile y, std::uint32_t child) {
+        if (graph.Walk(child, reversed) != 0) valid |= 1u << y;
+    });
+    return valid;
+}
+
+// A tile laid just before or just after a run of board tiles joins the run in
+// the play's word: only the letters that some word holds beside the run may go
+// there.
+void KeepLettersBesideRuns(FastLine& fast, const WordGraph& graph, TileSet wanted) {
+    auto& squares = fast.squares;
+    for (int start = 0; start < BoardSize; ++start) {
+        if (squares[start].letter == 0) continue;
+        int end = start;
+        while (end + 1 < BoardSize && squares[end + 1].letter != 0)
+            ++end;
+        const std::span<const Tile> run(fast.letters.data() + start,
+                                        static_cast<std::size_t>(end - start + 1));
+        if (start > 0) {
+            FastSquare& square = squares[start - 1];
+            square.allowed = LettersBefore(graph, run, square.allowed & wanted);
+        }
+        if (end + 1 < BoardSize) {
+            FastSquare& square = squares[end + 1];
+            square.allowed = LettersAfter(graph, run, square.allowed & wanted);
+        }
+        start = end;
+    }
+}
+
 void SetPremiums(FastSquare& square, PremiumKind premium) {
     square.letterFactor = static_cast<std::uint8_t>(LetterMultiplier(premium));
     square.wordFactor = static_cast<std::uint8_t>(WordMultiplier(premium));
@@ -112,10 +164,9 @@ void SetPremiums(FastSquare& square, PremiumKind premium) {
     if (square.crossWord) square.crossShare = square.letterShare;
 }
 
-// The line's letters and masks, from its squares.
+// The line's masks, from its squares.
 void SetMasks(FastLine& fast) {
     for (int p = 0; p < BoardSize; ++p) {
-        fast.letters[p] = fast.squares[p].letter;
         const std::uint32_t bit = 1u << p;
         if (p == 0 || fast.squares[p - 1].letter == 0) fast.emptyBefore |= bit;
         if (p > 0 && fast.squares[p - 1].anchor) fast.anchorBefore |= bit;
@@ -146,7 +197,7 @@ FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const W
     for (int p = 0; p < BoardSize; ++p) {
         FastSquare& square = fast.squares[p];
         if (here[p + 1].tile != 0) {
-            square.letter = here[p + 1].tile;
+            square.letter = fast.letters[p] = here[p + 1].tile;
             square.points = here[p + 1].points;
             continue;
         }
@@ -159,8 +210,10 @@ FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const W
             square.crossBase = cross.points * square.wordFactor;
         }
         square.anchor = square.crossWord || here[p].tile != 0 || here[p + 2].tile != 0;
-        fast.hasAnchor = fast.hasAnchor || (square.anchor && square.allowed != 0);
     }
+    KeepLettersBesideRuns(fast, graph, wanted);
+    for (const FastSquare& square : fast.squares)
+        fast.hasAnchor = fast.hasAnchor || (square.anchor && square.allowed != 0);
     if (fast.hasAnchor) SetMasks(fast);
     return fast;
 }

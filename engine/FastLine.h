@@ -1,6 +1,7 @@
 // One row or column of the board as the fast move generator reads it: per
 // square, the board tile or the premiums a new tile would get, the letters the
-// rack may lay there whose cross word is a word of the list, and whether the
+// rack may lay there (their cross word is a word of the list, and some word
+// holds them beside the line's tiles next to the square), and whether the
 // square is an anchor (an empty square where a new tile touches the board).
 // Built afresh for every search from the board, the rack and the word graph.
 #pragma once
@@ -33,7 +34,9 @@ struct FastSquare {
     bool crossWord = false;        // a board letter beside it across the line
     std::uint8_t crossShare = 0;   // letterShare on a cross-word square, else 0
     bool anchor = false;
-    TileSet allowed = AllTiles;  // letters a play may lay whose cross word is in the list
+    // The letters a play may lay here: their cross word is in the list, and
+    // some word holds them beside the board tiles just before or after.
+    TileSet allowed = AllTiles;
     int crossBase =
         0;  // the cross word's board letters times wordFactor: its score without the new tile
 };
