@@ -68,7 +68,8 @@ bool LineMoveGenerator::RightGoesOn(int position, GraphNode child) const {
 }
 
 template <typename GoesOn, typename Next>
-void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, GoesOn goesOn, Next next) {
+void LineMoveGenerator::Lay(int position, GraphNode parent, const Sums& sums, GoesOn goesOn,
+                            Next next) {
     const FastSquare& square = squares_[position];
     auto layTile = [&](Tile t, std::uint32_t child) {
         const bool useBlank = counts_[t] == 0;
@@ -114,19 +115,19 @@ void LineMoveGenerator::Lay(int position, GraphNode parent, Sums sums, GoesOn go
     word_[position] = 0;
 }
 
-void LineMoveGenerator::Left(int position, GraphNode parent, Sums sums) {
+void LineMoveGenerator::Left(int position, GraphNode parent, const Sums& sums) {
     const FastSquare& square = squares_[position];
     if (square.letter != 0) {
-        sums.letters += square.points;
-        AfterLeft(position, parent.Child(square.letter), sums);
+        AfterLeft(position, parent.Child(square.letter),
+                  Sums{sums.letters + square.points, sums.wordFactor, sums.cross});
         return;
     }
     Lay(
         position, parent, sums, [&](GraphNode child) { return LeftGoesOn(position, child); },
-        [&](std::uint32_t child, Sums on) { AfterLeft(position, child, on); });
+        [&](std::uint32_t child, const Sums& on) { AfterLeft(position, child, on); });
 }
 
-void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Sums sums) {
+void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, const Sums& sums) {
     const GraphNode here = At(node);
     if (((wordStarts_ >> position) & 1u) != 0) {
         if (here.Accepts()) Report(position, pivot_, sums);
@@ -141,19 +142,19 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, Sums sums) {
     }
 }
 
-void LineMoveGenerator::Right(int position, GraphNode parent, int left, Sums sums) {
+void LineMoveGenerator::Right(int position, GraphNode parent, int left, const Sums& sums) {
     const FastSquare& square = squares_[position];
     if (square.letter != 0) {
-        sums.letters += square.points;
-        AfterRight(position, parent.Child(square.letter), left, sums);
+        AfterRight(position, parent.Child(square.letter), left,
+                   Sums{sums.letters + square.points, sums.wordFactor, sums.cross});
         return;
     }
     Lay(
         position, parent, sums, [&](GraphNode child) { return RightGoesOn(position, child); },
-        [&](std::uint32_t child, Sums on) { AfterRight(position, child, left, on); });
+        [&](std::uint32_t child, const Sums& on) { AfterRight(position, child, left, on); });
 }
 
-void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, Sums sums) {
+void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, const Sums& sums) {
     const GraphNode here = At(node);
     if (((wordEnds_ >> position) & 1u) != 0 && here.Accepts()) Report(left, position, sums);
     if (position + 1 < BoardSize && CanFill(position + 1, here)) {
@@ -161,7 +162,7 @@ void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, S
     }
 }
 
-void LineMoveGenerator::Report(int left, int right, Sums sums) {
+void LineMoveGenerator::Report(int left, int right, const Sums& sums) {
     // The score counting every tile and the all-tiles bonus: blanks and the
     // search mode can only lower it.
     const int tiles = tileLimit_ - tilesLeft_;

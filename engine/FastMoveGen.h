@@ -78,17 +78,17 @@ class LineMoveGenerator {
 
     // Fills square `position` (reads its board tile or lays each rack tile
     // that fits) from `parent`, the node of the squares already read.
-    void Left(int position, GraphNode parent, Sums sums);
-    void Right(int position, GraphNode parent, int left, Sums sums);
+    void Left(int position, GraphNode parent, const Sums& sums);
+    void Right(int position, GraphNode parent, int left, const Sums& sums);
     // After square `position` was filled and reached `node`: report what ends
     // there and go on.
-    void AfterLeft(int position, std::uint32_t node, Sums sums);
-    void AfterRight(int position, std::uint32_t node, int left, Sums sums);
+    void AfterLeft(int position, std::uint32_t node, const Sums& sums);
+    void AfterRight(int position, std::uint32_t node, int left, const Sums& sums);
     // Calls next(child index, sums) for each rack tile that can stand on the
     // empty square `position` below `parent` and whose node `goesOn`, with the
     // tile laid.
     template <typename GoesOn, typename Next>
-    void Lay(int position, GraphNode parent, Sums sums, GoesOn goesOn, Next next);
+    void Lay(int position, GraphNode parent, const Sums& sums, GoesOn goesOn, Next next);
     // Whether the child node reached on square `position` may lead to a play:
     // the cheap part of what AfterLeft and AfterRight do with it.
     bool LeftGoesOn(int position, GraphNode child) const;
@@ -98,7 +98,7 @@ class LineMoveGenerator {
     // Whether some child of `node` can fill square `position`.
     bool CanFill(int position, GraphNode node) const;
     TileSet Layable() const { return blanks_ > 0 ? AllTiles : rackTiles_; }
-    void Report(int left, int right, Sums sums);
+    void Report(int left, int right, const Sums& sums);
     GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
 
     const std::uint64_t* nodes_;  // the graph's nodes, read as GraphNode values
