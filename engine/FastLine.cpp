@@ -1,6 +1,7 @@
 #include "engine/FastLine.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/BlankChoice.h"
 #include "engine/Scoring.h"
@@ -21,11 +22,12 @@ using PaddedGrid = std::array<std::array<PaddedSquare, BoardSize + 2>, BoardSize
 struct BoardGrids {
     PaddedGrid byRow;     // [row + 1][column + 1]
     PaddedGrid byColumn;  // [column + 1][row + 1]
-    // Tiles in each row and column, indexed like the grids (the border's are 0).
-    std::array<int, BoardSize + 2> rowTiles;
-    std::array<int, BoardSize + 2> columnTiles;
+    // Bit p set: a tile on position p of the row (column); indexed like the
+    // grids, the border's are 0.
+    std::array<std::uint32_t, BoardSize + 2> rowMasks;
+    std::array<std::uint32_t, BoardSize + 2> columnMasks;
 
-    explicit BoardGrids(const BoardState& board) : byRow{}, byColumn{}, rowTiles{}, columnTiles{} {
+    explicit BoardGrids(const BoardState& board) : byRow{}, byColumn{}, rowMasks{}, columnMasks{} {
         for (int c = 0; c < BoardSize; ++c) {
             for (int r = 0; r < BoardSize; ++r) {
                 if (!board.HasLetter(c, r)) continue;
@@ -35,20 +37,20 @@ struct BoardGrids {
                     board.TileValue(c, r)};
                 byRow[r + 1][c + 1] = square;
                 byColumn[c + 1][r + 1] = square;
-                ++rowTiles[r + 1];
-                ++columnTiles[c + 1];
+                rowMasks[r + 1] |= 1u << c;
+                columnMasks[c + 1] |= 1u << r;
             }
         }
     }
     const PaddedGrid& Of(Direction direction) const {
         return direction == Direction::Horizontal ? byRow : byColumn;
     }
-    // Whether line `index` or a line beside it holds a tile: else it holds no anchor.
-    bool NearTiles(BoardLine line) const {
-        const auto& tiles = line.direction == Direction::Horizontal ? rowTiles : columnTiles;
-        return tiles[line.index] + tiles[line.index + 1] + tiles[line.index + 2] > 0;
+    const std::array<std::uint32_t, BoardSize + 2>& MasksOf(Direction direction) const {
+        return direction == Direction::Horizontal ? rowMasks : columnMasks;
     }
 };
+
+constexpr std::uint32_t AllSquares = (1u << BoardSize) - 1;
 
 // The board letters of the cross word through one square: those before it and
 // those after it along the crossing line, in reading order.
@@ -164,14 +166,11 @@ void SetPremiums(FastSquare& square, PremiumKind premium) {
     if (square.crossWord) square.crossShare = square.letterShare;
 }
 
-// The line's masks, from its squares.
-void SetMasks(FastLine& fast) {
-    for (int p = 0; p < BoardSize; ++p) {
-        const std::uint32_t bit = 1u << p;
-        if (p == 0 || fast.squares[p - 1].letter == 0) fast.emptyBefore |= bit;
-        if (p > 0 && fast.squares[p - 1].anchor) fast.anchorBefore |= bit;
-        if (p + 1 == BoardSize || fast.squares[p + 1].letter == 0) fast.emptyAfter |= bit;
-    }
+// The line's masks, from where its tiles and anchors stand.
+void SetMasks(FastLine& fast, std::uint32_t tiles, std::uint32_t anchors) {
+    fast.emptyBefore = AllSquares & ~(tiles << 1);
+    fast.anchorBefore = AllSquares & (anchors << 1);
+    fast.emptyAfter = AllSquares & ~(tiles >> 1);
 }
 
 }  // namespace
@@ -185,23 +184,30 @@ TileValues TileValuesOf(const BoardState& board) {
 
 namespace {
 
-// A row (horizontal words) or column (vertical words) of a board holding letters.
-FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordGraph& graph,
-                       TileSet wanted, BoardLine line) {
-    FastLine fast{line};
-    if (!grids.NearTiles(line)) return fast;
+// Fills `fast`, a row (horizontal words) or column (vertical words) of a board
+// holding letters; its `line` tells which.
+void BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordGraph& graph,
+                   TileSet wanted, FastLine& fast) {
+    const BoardLine line = fast.line;
+    const auto& masks = grids.MasksOf(line.direction);
+    const std::uint32_t tiles = masks[line.index + 1];
+    const std::uint32_t beside = masks[line.index] | masks[line.index + 2];
+    const std::uint32_t empty = AllSquares & ~tiles;
+    // An anchor: an empty square beside a tile, along the line or across it.
+    const std::uint32_t anchors = empty & (beside | (tiles << 1) | (tiles >> 1));
+    if (anchors == 0) return;
     const PaddedGrid& grid = grids.Of(line.direction);
-    const auto& before = grid[line.index];
     const auto& here = grid[line.index + 1];
-    const auto& after = grid[line.index + 2];
     for (int p = 0; p < BoardSize; ++p) {
         FastSquare& square = fast.squares[p];
-        if (here[p + 1].tile != 0) {
+        const std::uint32_t bit = 1u << p;
+        if ((tiles & bit) != 0) {
             square.letter = fast.letters[p] = here[p + 1].tile;
             square.points = here[p + 1].points;
             continue;
         }
-        square.crossWord = before[p + 1].tile != 0 || after[p + 1].tile != 0;
+        square.crossWord = (beside & bit) != 0;
+        square.anchor = (anchors & bit) != 0;
         const Cell cell = line.At(p);
         SetPremiums(square, board.Premium(cell.column, cell.row));
         if (square.crossWord) {
@@ -209,13 +215,12 @@ FastLine BuildFastLine(const BoardState& board, const BoardGrids& grids, const W
             square.allowed = ValidCrossTiles(graph, cross, wanted);
             square.crossBase = cross.points * square.wordFactor;
         }
-        square.anchor = square.crossWord || here[p].tile != 0 || here[p + 2].tile != 0;
     }
     KeepLettersBesideRuns(fast, graph, wanted);
-    for (const FastSquare& square : fast.squares)
-        fast.hasAnchor = fast.hasAnchor || (square.anchor && square.allowed != 0);
-    if (fast.hasAnchor) SetMasks(fast);
-    return fast;
+    for (std::uint32_t rest = anchors; rest != 0; rest &= rest - 1) {
+        fast.hasAnchor = fast.hasAnchor || fast.squares[std::countr_zero(rest)].allowed != 0;
+    }
+    if (fast.hasAnchor) SetMasks(fast, tiles, anchors);
 }
 
 }  // namespace
@@ -226,8 +231,10 @@ std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& grap
     lines.reserve(2 * BoardSize);
     for (const Direction direction : {Direction::Horizontal, Direction::Vertical}) {
         for (int index = 0; index < BoardSize; ++index) {
-            FastLine line = BuildFastLine(board, grids, graph, wanted, BoardLine{direction, index});
-            if (line.hasAnchor) lines.push_back(line);
+            FastLine& line = lines.emplace_back();
+            line.line = BoardLine{direction, index};
+            BuildFastLine(board, grids, graph, wanted, line);
+            if (!line.hasAnchor) lines.pop_back();
         }
     }
     return lines;
@@ -240,7 +247,7 @@ FastLine EmptyBoardLine(const BoardState& board) {
     }
     fast.squares[CentreSquare].anchor = true;
     fast.hasAnchor = true;
-    SetMasks(fast);
+    SetMasks(fast, 0, 1u << CentreSquare);
     return fast;
 }
 
