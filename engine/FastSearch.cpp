@@ -109,6 +109,7 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
     }
     ceiling_.emplace(rackValues_, values_, RackLetters(rack), rack.blanks > 0, context.request.Mode,
                      walkTileLimit_);
+    walks_.reserve(lines_.size() * BoardSize);
     for (int l = 0; l < static_cast<int>(lines_.size()); ++l) {
         const FastLine& line = lines_[l];
         const ScoreCeiling::LineCeilings ceilings = ceiling_->AnchorCeilings(line);
