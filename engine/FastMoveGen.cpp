@@ -42,16 +42,10 @@ void LineMoveGenerator::Run(const FastLine& line, int anchor) {
     Left(pivot_, root, Sums{});
 }
 
-bool LineMoveGenerator::CanFill(int position, GraphNode node) const {
+bool LineMoveGenerator::CanFill(int position, GraphNode node, int tiles) const {
     const FastSquare& square = squares_[position];
     if (square.letter != 0) return node.Has(square.letter);
-    return tilesLeft_ > 0 && (node.ChildTiles() & square.allowed & Layable()) != 0;
-}
-
-bool LineMoveGenerator::MayFillAfterLay(int position, GraphNode node) const {
-    const FastSquare& square = squares_[position];
-    if (square.letter != 0) return node.Has(square.letter);
-    return tilesLeft_ > 1 && (node.ChildTiles() & square.allowed & Layable()) != 0;
+    return tiles > 0 && (node.ChildTiles() & square.allowed & Layable()) != 0;
 }
 
 bool LineMoveGenerator::LeftGoesOn(int position, GraphNode child) const {
@@ -59,12 +53,12 @@ bool LineMoveGenerator::LeftGoesOn(int position, GraphNode child) const {
         (child.Accepts() || (child.Has(SeparatorTile) && pivot_ + 1 < BoardSize))) {
         return true;
     }
-    return ((leftOpen_ >> position) & 1u) != 0 && MayFillAfterLay(position - 1, child);
+    return ((leftOpen_ >> position) & 1u) != 0 && CanFill(position - 1, child, tilesLeft_ - 1);
 }
 
 bool LineMoveGenerator::RightGoesOn(int position, GraphNode child) const {
     if (((wordEnds_ >> position) & 1u) != 0 && child.Accepts()) return true;
-    return position + 1 < BoardSize && MayFillAfterLay(position + 1, child);
+    return position + 1 < BoardSize && CanFill(position + 1, child, tilesLeft_ - 1);
 }
 
 template <typename GoesOn, typename Next>

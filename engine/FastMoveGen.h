@@ -17,8 +17,9 @@
 // the order of this walk, so the walk keeps its sums as if every tile counted.
 //
 // The walk is the hot loop of every search: a node is read once, as a value;
-// a square is stepped onto only when some child of the node can stand there;
-// the sums travel in registers.
+// a square is stepped onto only when some child of the node can stand there,
+// and a tile is laid only when its node can go on from there (most cannot);
+// plays that cannot reach the lowest score still kept are not reported.
 #pragma once
 
 #include <array>
@@ -89,14 +90,14 @@ class LineMoveGenerator {
     // tile laid.
     template <typename GoesOn, typename Next>
     void Lay(int position, GraphNode parent, const Sums& sums, GoesOn goesOn, Next next);
-    // Whether the child node reached on square `position` may lead to a play:
-    // the cheap part of what AfterLeft and AfterRight do with it.
+    // Whether the child node reached by laying a tile on square `position` may
+    // lead to a play: the cheap part of what AfterLeft and AfterRight do with it.
     bool LeftGoesOn(int position, GraphNode child) const;
     bool RightGoesOn(int position, GraphNode child) const;
-    // CanFill, once one more tile is laid.
-    bool MayFillAfterLay(int position, GraphNode node) const;
-    // Whether some child of `node` can fill square `position`.
-    bool CanFill(int position, GraphNode node) const;
+    // Whether some child of `node` can fill square `position` while the play
+    // may still lay `tiles` tiles.
+    bool CanFill(int position, GraphNode node, int tiles) const;
+    bool CanFill(int position, GraphNode node) const { return CanFill(position, node, tilesLeft_); }
     TileSet Layable() const { return blanks_ > 0 ? AllTiles : rackTiles_; }
     void Report(int left, int right, const Sums& sums);
     GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
