@@ -34,24 +34,29 @@ struct BlankLetters {
 
 }  // namespace
 
-ScoreCut::ScoreCut(int keepCount) : keepCount_(static_cast<std::size_t>(std::max(keepCount, 0))) {}
-
-bool ScoreCut::WouldReject(int score) const {
-    return lowestFirst_.size() >= keepCount_ && (keepCount_ == 0 || score < lowestFirst_.front());
-}
-
-int ScoreCut::Floor() const {
-    if (lowestFirst_.size() < keepCount_) return std::numeric_limits<int>::min();
-    return keepCount_ == 0 ? std::numeric_limits<int>::max() : lowestFirst_.front();
-}
+ScoreCut::ScoreCut(int keepCount)
+    : keepCount_(std::max(keepCount, 0)),
+      floor_(keepCount_ == 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min()) {}
 
 void ScoreCut::Add(int score) {
-    if (WouldReject(score)) return;
-    lowestFirst_.push_back(score);
-    std::push_heap(lowestFirst_.begin(), lowestFirst_.end(), std::greater<>());
-    if (lowestFirst_.size() <= keepCount_) return;
-    std::pop_heap(lowestFirst_.begin(), lowestFirst_.end(), std::greater<>());
-    lowestFirst_.pop_back();
+    // Scores are never negative; one that were would only be left uncounted,
+    // which keeps the floor low enough.
+    if (score < floor_ || score < 0) return;
+    const auto at = static_cast<std::size_t>(score);
+    if (at >= counts_.size()) counts_.resize(std::max(2 * counts_.size(), at + 1));
+    ++counts_[at];
+    if (++kept_ < keepCount_) return;
+    // The lowest scores leave as long as the others are enough.
+    std::size_t lowest = floor_ < 0 ? 0 : static_cast<std::size_t>(floor_);
+    while (counts_[lowest] == 0)
+        ++lowest;
+    while (kept_ - counts_[lowest] >= keepCount_) {
+        kept_ -= counts_[lowest];
+        counts_[lowest] = 0;
+        while (counts_[lowest] == 0)
+            ++lowest;
+    }
+    floor_ = static_cast<int>(lowest);
 }
 
 StoreOffer::StoreOffer(SearchContext& context, const WordGraph& graph, const TileValues& values)

@@ -17,19 +17,21 @@
 
 namespace zelor {
 
-// The KeepCount best scores offered so far: once there are KeepCount of them,
-// a play scoring below the lowest cannot be kept.
+// The KeepCount best scores offered so far, counted by score: once there are
+// KeepCount of them, a play scoring below the lowest cannot be kept.
 class ScoreCut {
   public:
     explicit ScoreCut(int keepCount);
-    bool WouldReject(int score) const;
+    bool WouldReject(int score) const { return score < floor_; }
     // The lowest score that can still be kept.
-    int Floor() const;
+    int Floor() const { return floor_; }
     void Add(int score);
 
   private:
-    std::vector<int> lowestFirst_;  // a heap with the lowest score on top
-    std::size_t keepCount_;
+    std::vector<int> counts_;  // counts_[s]: how many of the best scores are s
+    int kept_ = 0;             // the sum of counts_
+    int keepCount_;
+    int floor_;
 };
 
 class StoreOffer : public PlaySink {
