@@ -173,17 +173,6 @@ void SetMasks(FastLine& fast, std::uint32_t tiles, std::uint32_t anchors) {
     fast.emptyAfter = AllSquares & ~(tiles >> 1);
 }
 
-}  // namespace
-
-TileValues TileValuesOf(const BoardState& board) {
-    TileValues values{};
-    for (int t = 1; t < TileCount; ++t)
-        values[t] = board.ActiveLetterValues[t - 1];
-    return values;
-}
-
-namespace {
-
 // Fills `fast`, a row (horizontal words) or column (vertical words) of a board
 // holding letters; its `line` tells which.
 void BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordGraph& graph,
@@ -224,6 +213,13 @@ void BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordG
 }
 
 }  // namespace
+
+TileValues TileValuesOf(const BoardState& board) {
+    TileValues values{};
+    for (int t = 1; t < TileCount; ++t)
+        values[t] = board.ActiveLetterValues[t - 1];
+    return values;
+}
 
 std::vector<FastLine> AnchorLines(const BoardState& board, const WordGraph& graph, TileSet wanted) {
     const BoardGrids grids(board);

@@ -1,7 +1,6 @@
 #include "engine/FastOffer.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <string>
 #include <utility>
