@@ -39,9 +39,11 @@ ScoreCut::ScoreCut(int keepCount)
 
 void ScoreCut::Add(int score) {
     // Scores are never negative; one that were would only be left uncounted,
-    // which keeps the floor low enough.
+    // and a huge one is counted as a lower one: either keeps the floor low
+    // enough, and the counts small.
+    constexpr int MostCounted = 1 << 16;
     if (score < floor_ || score < 0) return;
-    const auto at = static_cast<std::size_t>(score);
+    const auto at = static_cast<std::size_t>(std::min(score, MostCounted));
     if (at >= counts_.size()) counts_.resize(std::max(2 * counts_.size(), at + 1));
     ++counts_[at];
     if (++kept_ < keepCount_) return;

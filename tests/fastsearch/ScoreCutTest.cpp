@@ -26,6 +26,7 @@ TEST(ScoreCutTest, TheFloorIsTheLowestOfTheBestScores) {
         {3, {7, 7, 7, 7}, 7},                       // ties fill the cut
         {3, {4, 9, 9, 9}, 9},                       // three ties above a lower score
         {2, {300, 1, 2000, 50}, 300},               // scores far apart
+        {2, {1 << 20, 1 << 21, 9}, 1 << 16},        // huge scores: a floor no higher than theirs
         {1, {0, 0, 3}, 3},                          // a score of 0 counts
         {0, {5}, std::numeric_limits<int>::max()},  // nothing is ever kept
     };
