@@ -48,7 +48,7 @@ bool LineMoveGenerator::CanFill(int position, GraphNode node, int tiles) const {
     return tiles > 0 && (node.ChildTiles() & square.allowed & Layable()) != 0;
 }
 
-bool LineMoveGenerator::LeftGoesOn(int position, GraphNode child) const {
+inline bool LineMoveGenerator::LeftGoesOn(int position, GraphNode child) const {
     if (((wordStarts_ >> position) & 1u) != 0 &&
         (child.Accepts() || (child.Has(SeparatorTile) && pivot_ + 1 < BoardSize))) {
         return true;
@@ -56,7 +56,7 @@ bool LineMoveGenerator::LeftGoesOn(int position, GraphNode child) const {
     return ((leftOpen_ >> position) & 1u) != 0 && CanFill(position - 1, child, tilesLeft_ - 1);
 }
 
-bool LineMoveGenerator::RightGoesOn(int position, GraphNode child) const {
+inline bool LineMoveGenerator::RightGoesOn(int position, GraphNode child) const {
     if (((wordEnds_ >> position) & 1u) != 0 && child.Accepts()) return true;
     return position + 1 < BoardSize && CanFill(position + 1, child, tilesLeft_ - 1);
 }
