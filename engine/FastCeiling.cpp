@@ -36,12 +36,12 @@ int RackValues::Matched(std::uint32_t factorCounts) const {
 }
 
 ScoreCeiling::ScoreCeiling(const RackValues& rack, const TileValues& values, TileSet letters,
-                           bool blank, SearchMode mode, int tileLimit)
+                           TileSet layable, SearchMode mode, int tileLimit)
     : rack_(rack),
       values_(values),
       tileLimit_(std::min(
           {tileLimit, rack.Tiles(), mode == SearchMode::SevenOfEight ? AllTilesCount : 15})),
-      usable_(blank ? AllTiles : letters) {
+      usable_(layable) {
     for (TileSet rest = letters; rest != 0; rest &= rest - 1)
         byValue_[letterCount_++] = static_cast<Tile>(std::countr_zero(rest));
     std::stable_sort(byValue_.begin(), byValue_.begin() + letterCount_,

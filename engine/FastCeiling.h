@@ -38,9 +38,9 @@ class RackValues {
 class ScoreCeiling {
   public:
     // Ceilings of plays of at most `tileLimit` tiles (fewer when the rack or
-    // the mode allows fewer); `letters`: the rack's letters, `blank`: whether
-    // it holds a blank.
-    ScoreCeiling(const RackValues& rack, const TileValues& values, TileSet letters, bool blank,
+    // the mode allows fewer); `letters`: the rack's letters, `layable`: the
+    // letters a play may lay (all of them with a blank).
+    ScoreCeiling(const RackValues& rack, const TileValues& values, TileSet letters, TileSet layable,
                  SearchMode mode, int tileLimit);
     int TileLimit() const { return tileLimit_; }
 

@@ -107,8 +107,8 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
         bingos.emplace(context.words.data(), *anagrams, rack, values_);
         walkTileLimit_ = BingoTiles - 1;
     }
-    ceiling_.emplace(rackValues_, values_, RackLetters(rack), rack.blanks > 0, context.request.Mode,
-                     walkTileLimit_);
+    ceiling_.emplace(rackValues_, values_, RackLetters(rack), LayableLetters(rack),
+                     context.request.Mode, walkTileLimit_);
     walks_.reserve(lines_.size() * BoardSize);
     for (int l = 0; l < static_cast<int>(lines_.size()); ++l) {
         const FastLine& line = lines_[l];
