@@ -122,13 +122,9 @@ void StoreOffer::Found(const FoundPlay& play) {
 }
 
 void StoreOffer::Flush() {
-    // Lowest first: the store, kept lowest first, then takes most lines at its
-    // end (the order of equal scores does not matter: the store sorts them).
-    std::erase_if(waiting_, [&](const Waiting& play) { return cut_.WouldReject(play.score); });
-    std::sort(waiting_.begin(), waiting_.end(),
-              [](const Waiting& a, const Waiting& b) { return a.score < b.score; });
-    for (const Waiting& play : waiting_)
-        Offer(play);
+    for (const Waiting& play : waiting_) {
+        if (!cut_.WouldReject(play.score)) Offer(play);
+    }
     waiting_.clear();
 }
 
