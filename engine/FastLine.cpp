@@ -50,8 +50,6 @@ struct BoardGrids {
     }
 };
 
-constexpr std::uint32_t AllSquares = (1u << BoardSize) - 1;
-
 // The board letters of the cross word through one square: those before it and
 // those after it along the crossing line, in reading order.
 struct CrossLetters {

@@ -41,6 +41,9 @@ struct FastSquare {
         0;  // the cross word's board letters times wordFactor: its score without the new tile
 };
 
+// Every square of a line as a mask: bit p for square p.
+inline constexpr std::uint32_t AllSquares = (1u << BoardSize) - 1;
+
 struct FastLine {
     BoardLine line;
     std::array<FastSquare, BoardSize> squares{};

@@ -36,7 +36,7 @@ void LineMoveGenerator::Run(const FastLine& line, int anchor) {
     wordStarts_ = line.emptyBefore & upToAnchor;
     // A tile on an anchor left of this one would make that anchor the play's
     // leftmost one: the walk from there finds such plays.
-    leftOpen_ = ((1u << BoardSize) - 2) & ~(line.anchorBefore & upToAnchor);
+    leftOpen_ = AllSquares & ~1u & ~(line.anchorBefore & upToAnchor);  // none left of square 0
     wordEnds_ = line.emptyAfter;
     word_ = line.letters;
     Left(pivot_, root, Sums{});
