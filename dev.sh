@@ -131,7 +131,7 @@ case ${1:-} in
   run)
     setup
     log "starting the board window"
-    exec "$BUILD/app/zelor"
+    exec "$BUILD/gui/app/zelor"
     ;;
   test)
     setup

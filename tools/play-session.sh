@@ -23,7 +23,7 @@ trap 'rm -rf "$CONFIG"' EXIT
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -euo pipefail
   build=$1 out=$2
-  XDG_CONFIG_HOME=$3 QT_QPA_PLATFORM=xcb "$build/app/zelor" &
+  XDG_CONFIG_HOME=$3 QT_QPA_PLATFORM=xcb "$build/gui/app/zelor" &
   program=$!
   until window=$(xdotool search --name "LE ZELOR" 2>/dev/null); do sleep 0.2; done
   sleep 1

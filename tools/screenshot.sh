@@ -16,7 +16,7 @@ mkdir -p "$OUT"
 cmake --build "$BUILD" --target board_screenshot >/dev/null
 xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
   set -e
-  QT_QPA_PLATFORM=xcb "$1/tests/board/board_screenshot" "$2/board.png" 5 &
+  QT_QPA_PLATFORM=xcb "$1/tests/gui/board/board_screenshot" "$2/board.png" 5 &
   program=$!
   sleep 3
   import -window root "$2/screen.png" || true

@@ -1,0 +1,212 @@
+// The board window, main window of the program: the board with its two rulers,
+// the rack field, the results list, the search, stop and verification controls
+// and the main menu. It edits the game through the engine's BoardState writers,
+// runs the searches and shows what they report (it is their SearchObserver).
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <string>
+
+#include "settings/ProgramState.h"
+#include "gui/app/WindowSet.h"
+#include "gui/board/BoardDisplay.h"
+#include "engine/SearchObserver.h"
+#include "settings/LanguageTables.h"
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QProgressBar;
+class QPushButton;
+
+namespace zelor {
+class SquareGrid;
+}
+
+class TForm3 : public QMainWindow, public zelor::SearchObserver {
+    Q_OBJECT
+
+  public:
+    // Runs the whole creation sequence (FormCreate); a missing image is reported
+    // and ends the sequence there, the window is usable all the same.
+    TForm3(zelor::ProgramState& state, zelor::WindowSet& windows, QWidget* parent = nullptr);
+    ~TForm3() override;
+
+    // Controls, named as the window's parts (members so that the tests reach them).
+    zelor::SquareGrid* StringGrid1;  // the board
+    zelor::SquareGrid* StringGrid2;  // column ruler 1..15
+    zelor::SquareGrid* StringGrid3;  // row ruler A..O
+    QProgressBar* ProgressBar1;
+    QLabel* Label1;
+    QCheckBox* CheckBox1;
+    QLabel* Label7;
+    QLabel* Label2;
+    QListWidget* ListBox1;
+    QLabel* Label3;
+    QLabel* Label6;
+    QLineEdit* Edit2;
+    QLabel* Label5;
+    QPushButton* Button2;
+    QPushButton* Button1;
+    QLineEdit* Edit1;
+    QLabel* Label4;
+    QListWidget* ListBox2;
+
+    QMenu* Options1;
+    QAction* Nouvellepartie1;
+    QAction* Tests1;
+    QMenu* Dictionnaire1;
+    QAction* ODS1;
+    QAction* SOWPODS1;
+    QAction* TWL981;
+    QAction* ZINGARELLI1;
+    QMenu* Language1;
+    QAction* English1;
+    QAction* French1;
+    QAction* Manuel1;
+    QAction* Jeu1;
+    QMenu* Couleurs1;
+    QAction* Lettres1;
+    QAction* Chiffres1;
+    QMenu* Grilleprincipale1;
+    QAction* Lettres2;
+    QAction* Lettrestriples1;
+    QAction* Motsdoubles1;
+    QAction* Motstriples1;
+    QAction* Pastilles1;
+    QAction* WildCards1;
+    QAction* Dfaut1;
+    QAction* Prfrences1;
+    QMenu* Aide1;
+    QAction* aide2;
+    QAction* propos1;
+
+    const zelor::BoardDisplayState& Display() const { return display_; }
+    const zelor::BoardColours& Colours() const { return colours_; }
+    bool SearchRunning() const { return searchRunning_; }
+    int ResultsScrollWidth() const { return resultsScrollWidth_; }
+
+    // Game and drawing.
+    void NewGame();
+    void DrawSquare(QPainter& painter, const QRect& rect, int column, int row) const;
+    void StringGrid2DrawCell(QPainter& painter, const QRect& rect, int column, int row) const;
+    void StringGrid3DrawCell(QPainter& painter, const QRect& rect, int column, int row) const;
+
+    // Board editing.
+    void StringGrid1KeyPress(char key);
+    void StringGrid1KeyDown(int key);
+    void StringGrid1MouseDown(Qt::MouseButton button, QPoint position);
+    void StringGrid1DblClick();
+    void StringGrid1MouseMove(QPoint position);
+    void StringGrid1Exit();
+    // True when the key was used (Enter, Escape); other keys are ordinary typing.
+    bool Edit2KeyPress(char key);
+    void CheckBox1KeyPress(char key);
+    void Edit1Exit();
+
+    // Search, results and verification.
+    void RunSearch();
+    void ListBox1DblClick();  // PlaceResult
+    void ListBox1KeyPress(char key);
+    void Button2Click();  // CheckWord
+    void Button2Exit();
+
+    // Commands.
+    void SwitchWordList(zelor::WordListIndex index);
+    void Nouvellepartie1Click();
+    void Button1Click();
+    void Label5Click();
+    void aide2Click();
+    void propos1Click();
+    void Prfrences1Click();
+    void English1Click();
+    void French1Click();
+    // Board window, About window and preferences window texts, in that order.
+    void ApplyLanguage();
+    void BoardWindowTexts();
+    void Manuel1Click();
+    void Tests1Click();
+
+    // Colour commands.
+    void Lettres1Click();
+    void Chiffres1Click();
+    void Lettres2Click();
+    void Lettrestriples1Click();
+    void Motsdoubles1Click();
+    void Motstriples1Click();
+    void WildCards1Click();
+    void Pastilles1Click();
+    void Dfaut1Click();
+
+    // What a search does to the window.
+    void Beep() override;
+    void KeepOnTop() override;
+    void ShowMessageNumber(int number) override;
+    void ResetResultsScrollWidth() override;
+    void SetDefaultCursor() override;
+    void ClearResults() override;
+    void SetProgressRange(int minimum, int maximum) override;
+    void SetProgressPosition(int position) override;
+    void ShowWaitingCaption() override;
+    void ShowBestScore(std::string_view score) override;
+    void ProcessPendingEvents() override;
+    void AppendResultLine(const std::string& line) override;
+    void ShowResultsCaption() override;
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    // Creation.
+    void FormCreate();
+    void CreateControls(QWidget* client);
+    void CreateBoardAndRulers(QWidget* client);
+    void CreateMenu();
+    void ConnectControls();
+    void SetTabOrder();
+    static void AutoSize(QLabel* label);
+    void LoadStartupWordList();
+    void FillRulers();
+    void LoadImages();
+    void FormPaint();
+
+    // Editing helpers.
+    void HideCursorArrow();
+    void ForgetCursor();
+    void WriteSquare(int column, int row, char letter);
+    void EraseSquare(int column, int row);
+    void AdvanceAfterWrite(int column, int row, bool erased);
+    void ShowSquareText(int column, int row);
+
+    // Shared by the commands.
+    bool RefuseWhileSearching();
+    void ChooseColour(QColor& setting, zelor::SquareGrid* grid);
+    void ShowListCheckMark();
+    void SetLanguage(std::uint8_t languageFlag);
+    void SetBoardText(zelor::BoardTextId id, const QString& text);
+    // A text in the interface language.
+    QString Text(const zelor::BilingualText& text) const;
+    QString TableText(zelor::BoardTextId id) const;
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    zelor::ProgramState& state_;
+    zelor::WindowSet& windows_;
+    QWidget* client_ = nullptr;
+    zelor::BoardDisplayState display_;
+    zelor::BoardColours colours_;
+    // The list whose menu item carries the check mark; None when no load succeeded.
+    zelor::WordListIndex checkedList_ = zelor::WordListIndex::None;
+    bool searchRunning_ = false;
+    int resultsScrollWidth_ = 0;
+    QPixmap fond_;
+    QPixmap bois_;
+    QPixmap jaune_;
+    QPixmap droite_;
+    QPixmap bas_;
+};

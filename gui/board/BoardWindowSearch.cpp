@@ -1,0 +1,148 @@
+// Searching from the board window, the results list, placing a result on the
+// board and the word verification button.
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "gui/board/RunTimeTexts.h"
+#include "gui/board/BoardWindow.h"
+#include "engine/BoardEdits.h"
+#include "engine/SearchRequest.h"
+#include "engine/WordCheck.h"
+#include "gui/shared/TextBytes.h"
+#include "gui/shared/PlatformServices.h"
+
+void TForm3::RunSearch() {
+    if (RefuseWhileSearching()) return;
+    searchRunning_ = true;
+    struct EndOfSearch {
+        bool& running;
+        ~EndOfSearch() { running = false; }
+    } endOfSearch{searchRunning_};
+    zelor::SearchContext context{state_.words, state_.board, state_.request, *this};
+    zelor::RunSearch(context, zelor::TextBytes(Edit2->text()), CheckBox1->isChecked());
+}
+
+// While a search runs it lets the window handle events, so that the stop button
+// works; every command that would change the board, the word list, the results
+// or start another search is refused with a beep until the search has ended.
+bool TForm3::RefuseWhileSearching() {
+    if (!searchRunning_) return false;
+    zelor::platform::Beep();
+    return true;
+}
+
+void TForm3::Beep() {
+    zelor::platform::Beep();
+}
+
+void TForm3::KeepOnTop() {
+    zelor::platform::KeepOnTop(this);
+}
+
+void TForm3::ShowMessageNumber(int number) {
+    zelor::platform::ShowMessageNumber(this, number, state_.LanguageFlag);
+}
+
+void TForm3::ResetResultsScrollWidth() {
+    resultsScrollWidth_ = 0;
+    ListBox1->doItemsLayout();
+}
+
+void TForm3::SetDefaultCursor() {
+    unsetCursor();
+}
+
+void TForm3::ClearResults() {
+    ListBox1->clear();
+    ListBox2->clear();
+    ListBox1->repaint();
+    Label6->clear();
+    Label6->repaint();
+}
+
+void TForm3::SetProgressRange(int minimum, int maximum) {
+    ProgressBar1->setRange(minimum, maximum);
+}
+
+void TForm3::SetProgressPosition(int position) {
+    ProgressBar1->setValue(position);
+    ProgressBar1->repaint();
+}
+
+void TForm3::ShowWaitingCaption() {
+    Label1->setText(Text(zelor::WaitingCaption));
+    Label1->repaint();
+}
+
+void TForm3::ShowBestScore(std::string_view score) {
+    Label6->setText(QString::fromLatin1(score.data(), static_cast<qsizetype>(score.size())));
+    Label6->repaint();
+}
+
+void TForm3::ProcessPendingEvents() {
+    QCoreApplication::processEvents();
+}
+
+// Lines come best first. The hidden sorted list keeps them lowest first, as the
+// search's store does.
+void TForm3::AppendResultLine(const std::string& line) {
+    const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
+    ListBox1->addItem(text);
+    ListBox2->addItem(text);
+    resultsScrollWidth_ =
+        std::max(resultsScrollWidth_, QFontMetrics(ListBox1->font()).horizontalAdvance(text));
+}
+
+void TForm3::ShowResultsCaption() {
+    Label1->setText(TableText(zelor::BoardTextId::Label1));
+}
+
+// PlaceResult: writes the word of the selected line onto the board, blanks
+// included, and shows its letters.
+void TForm3::ListBox1DblClick() {
+    if (RefuseWhileSearching()) return;
+    KeepOnTop();
+    const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
+    if (selected.isEmpty()) return;
+    const int first = std::min_element(selected.begin(), selected.end(),
+                                       [](const QModelIndex& a, const QModelIndex& b) {
+                                           return a.row() < b.row();
+                                       })
+                          ->row();
+    const std::string line = zelor::TextBytes(ListBox1->item(first)->text());
+    for (const zelor::Square& square : zelor::PlaceResultLine(state_.board, line)) {
+        ShowSquareText(square.column, square.row);
+    }
+}
+
+void TForm3::ListBox1KeyPress(char key) {
+    KeepOnTop();
+    if (key == '\r') RunSearch();
+}
+
+// CheckWord: is the rack field's whole text a word of the list? The answer is
+// the button's caption until the button loses the focus.
+void TForm3::Button2Click() {
+    const zelor::CheckVerdict verdict =
+        zelor::CheckWord(state_.words, zelor::TextBytes(Edit2->text()));
+    if (verdict == zelor::CheckVerdict::NoList) {
+        ShowMessageNumber(2);
+        return;
+    }
+    Beep();
+    KeepOnTop();
+    if (verdict == zelor::CheckVerdict::BadLength) return;
+    Button2->setText(Text(verdict == zelor::CheckVerdict::Good ? zelor::GoodWordCaption
+                                                               : zelor::NotWordCaption));
+}
+
+void TForm3::Button2Exit() {
+    Button2->setText(TableText(zelor::BoardTextId::Button2));
+}

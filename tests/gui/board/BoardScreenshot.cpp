@@ -1,0 +1,70 @@
+// Takes a picture of the board window with a small position on it: a few tiles,
+// a blank, the cursor arrow and a search's results. Run by tools/screenshot.sh
+// under a virtual display; the picture is written to the file named by the
+// first argument, and the window stays open for the seconds of the second one
+// (so that the whole screen can be taken as well).
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+#include <cstdlib>
+#include <iostream>
+
+#include "gui/shared/SquareGrid.h"
+#include "gui/board/BoardWindow.h"
+#include "tests/gui/board/BoardWindowFixture.h"
+#include "tests/gui/common/TestFolders.h"
+
+namespace {
+
+void Click(TForm3& window, int column, int row) {
+    const QPoint centre = zelor::test::SquareCentre(column, row);
+    zelor::test::MovePointer(window.StringGrid1, centre);
+    QTest::mouseClick(window.StringGrid1, Qt::LeftButton, {}, centre);
+}
+
+// CAT across row H, SCAT down column 8 with its S a blank, the rack "AT" searched,
+// then the arrow waiting on G11.
+void PlayPosition(TForm3& window) {
+    Click(window, 6, 7);
+    QTest::keyClicks(window.StringGrid1, "CAT");
+    Click(window, 7, 4);
+    Click(window, 7, 4);
+    QTest::keyClicks(window.StringGrid1, "SCA");
+    Click(window, 7, 4);
+    QTest::keyClicks(window.Edit2, "at");
+    QTest::keyClick(window.Edit2, Qt::Key_Return);
+    Click(window, 10, 6);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    if (argc < 2 || argc > 3) {
+        std::cerr << "usage: board_screenshot PICTURE.png [SECONDS]\n";
+        return 2;
+    }
+    zelor::test::TestFolders folders;
+    const std::filesystem::path assets = ZELOR_ASSETS_DIR;
+    for (const char* name : {"fond.bmp", "bois.bmp", "jaune.bmp", "droite.bmp", "bas.bmp"}) {
+        std::filesystem::copy_file(assets / name, folders.home() / name);
+    }
+    zelor::test::WriteWordList(folders.home() / "Zelor.sp", zelor::test::SmallList());
+
+    zelor::ProgramState state(folders.home());
+    zelor::WindowSet windows;
+    TForm3 window(state, windows);
+    windows.board = &window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) return 1;
+    PlayPosition(window);
+    QTest::qWait(200);
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
+        std::cerr << "cannot write " << argv[1] << "\n";
+        return 1;
+    }
+    if (argc == 3) QTest::qWait(1000 * std::atoi(argv[2]));
+    return 0;
+}
