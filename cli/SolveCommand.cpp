@@ -19,7 +19,7 @@ namespace {
 
 constexpr const char* SolveHelp =
     "List the best placements of RACK, best first, exactly as the board window's results list "
-    "holds them: one line each, nothing else on standard output.\n"
+    "holds them: one line each, nothing else on standard output but the lines of --explain.\n"
     "RACK holds up to 15 tiles, letters A-Z and '?' for a blank (at most two); small letters "
     "count as capitals and every other character is dropped. A refused rack prints the "
     "message of the program (in the --lang language) on standard error, exit status 2.\n"
