@@ -36,7 +36,6 @@ int NewTileCount(const Grid& grid, const Placement& placement) {
 
 // What the run went through, to show that it reached the cases that matter.
 struct Counts {
-    int positions = 0;
     int lines = 0;
     int crossWords = 0;
     int bonuses = 0;
@@ -81,39 +80,31 @@ TEST(BreakdownProperties, EveryListedLineIsExplainedWordByWord) {
     const auto seed = EnvironmentNumber("ZELOR_PROPERTY_SEED", 1);
     const Vocabulary vocabulary;
     ASSERT_TRUE(vocabulary.list.HasWords());
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-    std::uniform_int_distribution<int> percent(0, 99);
     Counts counts;
-    while (static_cast<std::uint64_t>(counts.positions) < positions) {
-        Game game = NewGame(vocabulary, random);
-        // A game ends after four searches in a row that find nothing.
-        for (int idle = 0; idle < 4 && static_cast<std::uint64_t>(counts.positions) < positions;) {
-            const Rack rack = RandomRack(vocabulary, random);
-            SearchRequest request;
-            request.KeepCount = 50;
-            if (!EngineAvailable(request.Engine)) request.Engine = SearchEngine::Reference;
-            LineCollector observer;
-            SearchContext context{vocabulary.list, game.board, request, observer};
-            RunSearch(context, rack.Text(), percent(random) < 25);
-            ++counts.positions;
-            for (const std::string& line : observer.lines) {
-                ++counts.lines;
-                for (const std::string& fault : BreakdownFaults(game, line, counts)) {
-                    ADD_FAILURE() << "'" << line << "': " << fault << "\nboard:\n"
-                                  << BoardText(game.grid);
-                }
+    auto searchPosition = [&](Game& game,
+                              std::mt19937& random) -> std::optional<std::vector<std::string>> {
+        const Rack rack = RandomRack(vocabulary, random);
+        SearchRequest request;
+        request.KeepCount = 50;
+        if (!EngineAvailable(request.Engine)) request.Engine = SearchEngine::Reference;
+        LineCollector observer;
+        SearchContext context{vocabulary.list, game.board, request, observer};
+        RunSearch(context, rack.Text(), std::uniform_int_distribution<int>(0, 99)(random) < 25);
+        for (const std::string& line : observer.lines) {
+            ++counts.lines;
+            for (const std::string& fault : BreakdownFaults(game, line, counts)) {
+                ADD_FAILURE() << "'" << line << "': " << fault << "\nboard:\n"
+                              << BoardText(game.grid);
             }
-            if (HasFailure()) FAIL() << "seed " << seed << ", after " << counts.positions;
-            idle = observer.lines.empty() ? idle + 1 : 0;
-            if (observer.lines.empty()) continue;
-            const auto chosen = observer.lines[std::uniform_int_distribution<std::size_t>(
-                0, observer.lines.size() - 1)(random)];
-            game.PlayOnBoth(*ParseLine(chosen));
         }
-    }
-    std::cout << "explained " << counts.lines << " lines in " << counts.positions
-              << " positions (seed " << seed << "): " << counts.crossWords << " cross words, "
-              << counts.bonuses << " bonuses\n";
+        if (testing::Test::HasFailure()) return std::nullopt;
+        return observer.lines;
+    };
+    const auto searched = PlayRandomGames(vocabulary, seed, positions, searchPosition);
+    ASSERT_EQ(searched, positions) << "seed " << seed << ", after " << searched << " positions";
+    std::cout << "explained " << counts.lines << " lines in " << searched << " positions (seed "
+              << seed << "): " << counts.crossWords << " cross words, " << counts.bonuses
+              << " bonuses\n";
 }
 
 }  // namespace

@@ -102,6 +102,26 @@ Rack RandomRack(const Vocabulary& vocabulary, std::mt19937& random) {
     return rack;
 }
 
+std::uint64_t PlayRandomGames(const Vocabulary& vocabulary, std::uint64_t seed,
+                              std::uint64_t positions, const PositionSearch& search) {
+    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
+    std::uint64_t searched = 0;
+    while (searched < positions) {
+        Game game = NewGame(vocabulary, random);
+        for (int idle = 0; idle < 4 && searched < positions;) {
+            const std::optional<std::vector<std::string>> lines = search(game, random);
+            if (!lines) return searched;
+            ++searched;
+            idle = lines->empty() ? idle + 1 : 0;
+            if (lines->empty()) continue;
+            const std::string& chosen =
+                (*lines)[std::uniform_int_distribution<std::size_t>(0, lines->size() - 1)(random)];
+            game.PlayOnBoth(*ParseLine(chosen));
+        }
+    }
+    return searched;
+}
+
 std::string BoardText(const Grid& grid) {
     std::string text;
     for (int r = 0; r < Size; ++r) {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -48,6 +50,18 @@ Rack RandomRack(const Vocabulary& vocabulary, std::mt19937& random);
 
 // The grid as the rows of a board file, for the failure messages.
 std::string BoardText(const Grid& grid);
+
+// The lines that the searches of one position listed, or nothing when they
+// went wrong and the games must stop.
+using PositionSearch =
+    std::function<std::optional<std::vector<std::string>>(Game& game, std::mt19937& random)>;
+
+// Plays random games from the seed until `positions` positions have been
+// searched: each game starts new and ends after four searches in a row that
+// list nothing; after each search a random listed line is played. Returns the
+// number of positions searched, fewer when a search stopped the games.
+std::uint64_t PlayRandomGames(const Vocabulary& vocabulary, std::uint64_t seed,
+                              std::uint64_t positions, const PositionSearch& search);
 
 struct LineCollector : SearchObserver {
     std::vector<std::string> lines;

@@ -71,33 +71,27 @@ TEST(SearchProperties, ListedLinesAreValidAndNoBetterPlacementIsMissing) {
     const auto seed = EnvironmentNumber("ZELOR_PROPERTY_SEED", 1);
     const Vocabulary vocabulary;
     ASSERT_TRUE(vocabulary.list.HasWords());
-    std::mt19937 random(static_cast<std::mt19937::result_type>(seed));
-    std::uniform_int_distribution<int> percent(0, 99);
     constexpr std::array<int, 5> KeepCounts{5, 10, 15, 30, 50};
     Counts counts;
-    while (static_cast<std::uint64_t>(counts.positions) < positions) {
-        Game game = NewGame(vocabulary, random);
-        // A game ends after four searches in a row that find nothing.
-        for (int idle = 0; idle < 4 && static_cast<std::uint64_t>(counts.positions) < positions;) {
-            const Rack rack = RandomRack(vocabulary, random);
-            const bool box = percent(random) < 25;
-            game.rules.sevenOfEight = box && rack.TileCount() <= 8;
-            const int keepCount = KeepCounts[percent(random) % KeepCounts.size()];
-            std::vector<std::string> lines;
-            for (SearchEngine engine : {SearchEngine::Reference, SearchEngine::Fast}) {
-                if (!EngineAvailable(engine)) continue;
-                if (!SearchAndCheck(vocabulary.list, game, engine, rack, box, keepCount, lines)) {
-                    FAIL() << "seed " << seed << ", after " << counts.positions << " positions";
-                }
+    auto searchPosition = [&](Game& game,
+                              std::mt19937& random) -> std::optional<std::vector<std::string>> {
+        std::uniform_int_distribution<int> percent(0, 99);
+        const Rack rack = RandomRack(vocabulary, random);
+        const bool box = percent(random) < 25;
+        game.rules.sevenOfEight = box && rack.TileCount() <= 8;
+        const int keepCount = KeepCounts[percent(random) % KeepCounts.size()];
+        std::vector<std::string> lines;
+        for (SearchEngine engine : {SearchEngine::Reference, SearchEngine::Fast}) {
+            if (!EngineAvailable(engine)) continue;
+            if (!SearchAndCheck(vocabulary.list, game, engine, rack, box, keepCount, lines)) {
+                return std::nullopt;
             }
-            counts.Add(game.grid, lines);
-            idle = lines.empty() ? idle + 1 : 0;
-            if (lines.empty()) continue;
-            const auto chosen =
-                lines[std::uniform_int_distribution<std::size_t>(0, lines.size() - 1)(random)];
-            game.PlayOnBoth(*ParseLine(chosen));
         }
-    }
+        counts.Add(game.grid, lines);
+        return lines;
+    };
+    const auto searched = PlayRandomGames(vocabulary, seed, positions, searchPosition);
+    ASSERT_EQ(searched, positions) << "seed " << seed << ", after " << searched << " positions";
     std::cout << "checked " << counts.positions << " positions (seed " << seed
               << "): " << counts.lines << " lines, " << counts.linesWithBlanks << " with blanks, "
               << counts.linesOfSevenTiles << " of 7 tiles or more\n";
