@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoardText.h"
+#include "position/BoardText.h"
 #include "engine/SearchRequest.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "CompiledFile.h"
-#include "engine/BoardText.h"
+#include "position/BoardText.h"
 #include "engine/FastSearch.h"
 #include "fuzz/FuzzSupport.h"
 #include "wordlist/WordGraph.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "CompiledFile.h"
-#include "engine/BoardText.h"
+#include "position/BoardText.h"
 #include "engine/SearchRequest.h"
 #include "wordlist/WordGraph.h"
 #include "wordlist/WordList.h"
