@@ -12,7 +12,8 @@ struct CliRun {
     std::string err;
 };
 
-// Runs zelor-cli with these arguments (no shell in between).
-CliRun RunCli(const std::vector<std::string>& arguments);
+// Runs zelor-cli with these arguments (no shell in between), `input` on its
+// standard input.
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "");
 
 }  // namespace zelor::test
