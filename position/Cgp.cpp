@@ -73,19 +73,9 @@ bool IsOpcode(std::string_view word) {
 
 std::optional<std::string> ReadRacks(std::string_view field, Position& position) {
     for (std::string_view rack : SplitAt(field, '/')) {
-        std::string tiles;
-        for (std::size_t i = 0; i < rack.size(); ++i) {
-            const char c = rack[i];
-            if (c >= 'a' && c <= 'z') {
-                tiles += static_cast<char>(c - 'a' + 'A');
-            } else if ((c >= 'A' && c <= 'Z') || c == '?') {
-                tiles += c;
-            } else {
-                return "line 1, racks: " + Describe(rack, i) +
-                       " is not a letter A-Z or '?' for a blank";
-            }
-        }
-        position.racks.push_back(tiles);
+        Reading<std::string> tiles = ReadRackTiles(rack, "line 1, racks");
+        if (!tiles.value) return tiles.error;
+        position.racks.push_back(std::move(*tiles.value));
     }
     return std::nullopt;
 }

@@ -32,16 +32,25 @@ char LetterOf(int index) {
     return static_cast<char>('A' + index);
 }
 
+// Game records name the column by its letter, this program names the row; in
+// both, the letter comes first for a vertical word in the one and a horizontal
+// word in the other.
+std::optional<Placement> ParseEitherForm(std::string_view text, bool letterIsColumn) {
+    for (const bool letterFirst : {true, false}) {
+        const std::optional<LetterAndNumber> split = Split(text, letterFirst);
+        if (!split) continue;
+        const Direction direction =
+            letterFirst == letterIsColumn ? Direction::Vertical : Direction::Horizontal;
+        return letterIsColumn ? Placement{direction, split->letter, split->number}
+                              : Placement{direction, split->number, split->letter};
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Placement> ParseGameRecordCoordinates(std::string_view text) {
-    if (const auto vertical = Split(text, true)) {
-        return Placement{Direction::Vertical, vertical->letter, vertical->number};
-    }
-    if (const auto horizontal = Split(text, false)) {
-        return Placement{Direction::Horizontal, horizontal->letter, horizontal->number};
-    }
-    return std::nullopt;
+    return ParseEitherForm(text, true);
 }
 
 std::string GameRecordCoordinates(const Placement& placement) {
@@ -51,13 +60,7 @@ std::string GameRecordCoordinates(const Placement& placement) {
 }
 
 std::optional<Placement> ParsePositionCode(std::string_view text) {
-    if (const auto horizontal = Split(text, true)) {
-        return Placement{Direction::Horizontal, horizontal->number, horizontal->letter};
-    }
-    if (const auto vertical = Split(text, false)) {
-        return Placement{Direction::Vertical, vertical->number, vertical->letter};
-    }
-    return std::nullopt;
+    return ParseEitherForm(text, false);
 }
 
 std::string PositionCodeOf(const Placement& placement) {

@@ -93,23 +93,6 @@ std::optional<std::string> ReadMove(const std::vector<std::string_view>& words,
 
 }  // namespace
 
-Reading<std::string> ReadRackTiles(std::string_view tiles, std::string_view field) {
-    std::string upper;
-    for (std::size_t i = 0; i < tiles.size(); ++i) {
-        const char c = tiles[i];
-        if (c >= 'a' && c <= 'z') {
-            upper += static_cast<char>(c - 'a' + 'A');
-        } else if ((c >= 'A' && c <= 'Z') || c == '?') {
-            upper += c;
-        } else {
-            return Reading<std::string>::Refused(std::string(field) + " " + Quoted(tiles) + ": " +
-                                                 Describe(tiles, i) +
-                                                 " is not a letter or '?' for a blank");
-        }
-    }
-    return {upper, {}};
-}
-
 Reading<GameMove> ParseMoveLine(std::string_view line, int number) {
     const std::string lineAt = "line " + std::to_string(number);
     const std::size_t colon = line.find(':');

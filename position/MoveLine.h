@@ -6,14 +6,11 @@
 
 #include "position/Coordinates.h"
 #include "position/GameRecord.h"
+#include "position/TextSupport.h"
 
 namespace zelor {
 
 // `line` starts with '>'; `number` is its line number, from 1.
 Reading<GameMove> ParseMoveLine(std::string_view line, int number);
-
-// Checks and upper-cases the tiles of a rack: letters and '?' for a blank;
-// a message naming the field otherwise.
-Reading<std::string> ReadRackTiles(std::string_view tiles, std::string_view field);
 
 }  // namespace zelor

@@ -97,6 +97,23 @@ bool EqualsIgnoringCase(std::string_view text, std::string_view lowerName) {
         [](char a, char b) { return (a >= 'A' && a <= 'Z' ? a - 'A' + 'a' : a) == b; });
 }
 
+Reading<std::string> ReadRackTiles(std::string_view tiles, std::string_view field) {
+    std::string upper;
+    for (std::size_t i = 0; i < tiles.size(); ++i) {
+        const char c = tiles[i];
+        if (c >= 'a' && c <= 'z') {
+            upper += static_cast<char>(c - 'a' + 'A');
+        } else if ((c >= 'A' && c <= 'Z') || c == '?') {
+            upper += c;
+        } else {
+            return Reading<std::string>::Refused(std::string(field) + " '" + std::string(tiles) +
+                                                 "': " + Describe(tiles, i) +
+                                                 " is not a letter or '?' for a blank");
+        }
+    }
+    return {upper, {}};
+}
+
 std::optional<int> ParseNumber(std::string_view text) {
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "position/Position.h"
+
 namespace zelor {
 
 // The lines of a text, split at '\n', each without a final '\r'; a final line
@@ -26,6 +28,10 @@ std::string Describe(char c);
 
 // True when the text is `lowerName` with any of its letters in capitals.
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerName);
+
+// The tiles of a rack in capitals: letters of either case and '?' for a blank;
+// any other character is refused with a message that starts with `field`.
+Reading<std::string> ReadRackTiles(std::string_view tiles, std::string_view field);
 
 // The number written by the whole text: an optional sign then decimal digits,
 // at most 6 of them; nothing for any other text.

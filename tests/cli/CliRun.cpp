@@ -26,6 +26,10 @@ std::string Contents(const std::filesystem::path& file) {
 
 }  // namespace
 
+void WriteText(const std::filesystem::path& file, std::string_view text) {
+    WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input) {
     const TempFolder folder;
     const std::string inFile = (folder / "in").string();

@@ -10,10 +10,7 @@ using test::CompiledFileBytes;
 using test::RunCli;
 using test::TempFolder;
 using test::WriteFile;
-
-void WriteText(const std::filesystem::path& file, std::string_view text) {
-    WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
+using test::WriteText;
 
 // Row H holds `word` from column `column` (1-based); every other square is empty.
 std::string BoardWith(const std::string& word = "", int column = 7) {

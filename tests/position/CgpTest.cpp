@@ -94,7 +94,7 @@ TEST(Cgp, RefusalsNameTheField) {
          "squares"},
         {rows + "105", "line 1, board row 15: '105' is not a count of 1 to 15 empty squares"},
         {rows + "0A14", "line 1, board row 15: '0' is not a count of 1 to 15 empty squares"},
-        {rows + "15 AB1/", "line 1, racks: '1' is not a letter A-Z or '?' for a blank"},
+        {rows + "15 AB1/", "line 1, racks 'AB1': '1' is not a letter or '?' for a blank"},
         {rows + "15 AB/ 12/x", "line 1, scores: 'x' is not a number"},
         {rows + "15 AB/ 12/3 -1", "line 1, scoreless turns: '-1' is not a count"},
         {rows + "15\n" + rows + "15", "line 2: a position is written on one line"},
