@@ -17,6 +17,6 @@ void AddBenchCommand(CLI::App& app, int& exitCode);
 void AddPositionCommand(CLI::App& app, int& exitCode);
 
 // The --turn K option of position and solve.
-void AddTurnOption(CLI::App& command, std::optional<int>& turn);
+CLI::Option* AddTurnOption(CLI::App& command, std::optional<int>& turn);
 
 }  // namespace zelor::cli

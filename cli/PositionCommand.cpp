@@ -37,10 +37,12 @@ int RunPosition(const PositionArguments& arguments) {
 
 }  // namespace
 
-void AddTurnOption(CLI::App& command, std::optional<int>& turn) {
-    command.add_option("--turn", turn,
-                       "for a game record: the position after its first K move lines "
-                       "(default: all of them)");
+CLI::Option* AddTurnOption(CLI::App& command, std::optional<int>& turn) {
+    return command
+        .add_option("--turn", turn,
+                    "for a game record: the position after its first K move lines "
+                    "(default: all of them)")
+        ->type_name("K");
 }
 
 void AddPositionCommand(CLI::App& app, int& exitCode) {

@@ -110,11 +110,13 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     AddLetterTableOption(*command, arguments->values);
     CLI::Option* board =
         command->add_option("--board", arguments->board, "board file (default: an empty board)");
-    command
-        ->add_option("--position", arguments->position,
-                     "board text, CGP or game record file; - for standard input")
-        ->excludes(board);
-    AddTurnOption(*command, arguments->turn);
+    CLI::Option* position =
+        command
+            ->add_option("--position", arguments->position,
+                         "board text, CGP or game record file; - for standard input")
+            ->type_name("FILE")
+            ->excludes(board);
+    AddTurnOption(*command, arguments->turn)->needs(position);
     command->add_option("--keep", arguments->keep, "number of results kept (default 30)")
         ->check(CLI::PositiveNumber);
     command->add_flag("--seven-of-eight", arguments->sevenOfEight,

@@ -98,6 +98,8 @@ TEST_F(PositionTest, RefusedFilesAndTurnsNameWhatIsWrong) {
     EXPECT_EQ(piped.err, "zelor-cli: the standard input: line 1, board: 2 rows, 15 expected\n");
     // --board and --position name two boards.
     EXPECT_EQ(RunCli({"solve", "--list", list, "--board", board, "--position", cgp}).status, 2);
+    // --turn picks a step of a --position file.
+    EXPECT_EQ(RunCli({"solve", "--list", list, "--turn", "1", "S"}).status, 2);
 }
 
 TEST_F(PositionTest, SolveSearchesThePositionWithItsRack) {
