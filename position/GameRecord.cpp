@@ -185,6 +185,13 @@ int ZeroTurnsBefore(const GameRecord& record, int turn) {
 Reading<GameRecord> ParseGameRecord(std::string_view text) {
     RecordBuilder builder;
     builder.record.boards.push_back(builder.squares);
+    // Old records end their lines with a carriage return alone.
+    std::string lineFeeds;
+    if (text.find('\n') == std::string_view::npos) {
+        lineFeeds = std::string(text);
+        std::replace(lineFeeds.begin(), lineFeeds.end(), '\r', '\n');
+        text = lineFeeds;
+    }
     const std::vector<std::string_view> lines = SplitLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (auto error = AddLine(lines[i], static_cast<int>(i) + 1, builder)) {

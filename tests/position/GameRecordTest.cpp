@@ -97,6 +97,13 @@ TEST(GameRecord, PartialRacksThroughLettersAndFinalRacks) {
     EXPECT_EQ(StepOf(record, 4).position.RackToMove(), "?DO");
 }
 
+TEST(GameRecord, LinesEndedByCarriageReturnsAlone) {
+    const GameRecord record = Read("#player1 a A\r#note one\rtwo\r>a: ACT 8D CAT +5 5\r");
+    ASSERT_EQ(record.moves.size(), 1u);
+    EXPECT_EQ(record.moves[0].line, 4);
+    EXPECT_EQ(record.note, "one\ntwo");
+}
+
 TEST(GameRecord, ThroughLettersMayBeWrittenAsLettersEvenOverABlank) {
     const GameRecord record =
         Read(">a: ADIORR? 3A mIRADOR +74 74\n>b: CFIOT A1 COMFIT +42 42\n>a: S a6 .s +2 76\n");
