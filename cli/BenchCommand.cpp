@@ -14,10 +14,10 @@
 #include "cli/Commands.h"
 #include "cli/LetterTableOption.h"
 #include "cli/LoadList.h"
-#include "engine/BoardText.h"
 #include "engine/SearchDispatch.h"
 #include "engine/SearchRequest.h"
 #include "platform/InstallFolder.h"
+#include "position/BoardText.h"
 #include "settings/MessageCatalogue.h"
 
 namespace zelor::cli {

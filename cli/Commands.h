@@ -3,6 +3,7 @@
 #pragma once
 
 #include <CLI/CLI.hpp>
+#include <optional>
 
 namespace zelor::cli {
 
@@ -13,5 +14,9 @@ void AddCompileCommand(CLI::App& app, int& exitCode);
 void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddSolveCommand(CLI::App& app, int& exitCode);
 void AddBenchCommand(CLI::App& app, int& exitCode);
+void AddPositionCommand(CLI::App& app, int& exitCode);
+
+// The --turn K option of position and solve.
+CLI::Option* AddTurnOption(CLI::App& command, std::optional<int>& turn);
 
 }  // namespace zelor::cli

@@ -10,6 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/LetterTableOption.h"
 #include "cli/LoadList.h"
+#include "cli/PositionFile.h"
 #include "engine/ScoreBreakdown.h"
 #include "engine/SearchRequest.h"
 #include "settings/MessageCatalogue.h"
@@ -31,6 +32,9 @@ constexpr const char* SolveHelp =
     "results line: H4 across, 4H down), then '      + bonus 50' when the play earns the "
     "all-tiles bonus. These lines start with six spaces and '+', which no results line holds, "
     "and their scores add up to the line's score.\n"
+    "--position FILE [--turn K]: the position of a board text, CGP line or game record "
+    "('-' reads standard input), as zelor-cli position shows it; without RACK the search "
+    "takes the file's rack of the player to move.\n"
     "Bad arguments, unreadable files and a list that cannot be loaded or holds no word: a "
     "message on standard error and exit status 2. Put -- before a RACK that begins with '-'.";
 
@@ -38,6 +42,8 @@ struct SolveArguments {
     std::string list;
     std::string values = "sowpods";
     std::string board;
+    std::string position;
+    std::optional<int> turn;
     int keep = 30;
     bool sevenOfEight = false;
     bool explain = false;
@@ -108,12 +114,25 @@ int RunSolve(const SolveArguments& arguments) {
     BoardState board;
     board.SelectLetterValues(table);
     if (!arguments.board.empty() && !ReadBoardFile(arguments.board, board)) return ExitFailure;
+    std::string rack = arguments.rack;
+    if (!arguments.position.empty()) {
+        const std::optional<Position> position =
+            LoadPositionOrReport(arguments.position, arguments.turn);
+        if (!position) return ExitFailure;
+        PutOnBoard(position->squares, board);
+        if (rack.empty()) rack = position->RackToMove();
+    }
+    if (rack.empty()) {
+        std::cerr << "zelor-cli: no rack: give RACK, or a --position file that gives the rack "
+                     "of the player to move\n";
+        return ExitFailure;
+    }
     SearchRequest request;
     request.KeepCount = arguments.keep;
     request.Engine = arguments.engine == "reference" ? SearchEngine::Reference : SearchEngine::Fast;
     PrintingObserver observer(languageFlag, arguments.explain ? &board : nullptr);
     SearchContext context{*words, board, request, observer};
-    RunSearch(context, AsTyped(arguments.rack), arguments.sevenOfEight);
+    RunSearch(context, AsTyped(rack), arguments.sevenOfEight);
     return observer.failed ? ExitFailure : 0;
 }
 
@@ -124,7 +143,15 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     auto arguments = std::make_shared<SolveArguments>();
     command->add_option("--list", arguments->list, "compiled word-list file")->required();
     AddLetterTableOption(*command, arguments->values);
-    command->add_option("--board", arguments->board, "board file (default: an empty board)");
+    CLI::Option* board =
+        command->add_option("--board", arguments->board, "board file (default: an empty board)");
+    CLI::Option* position =
+        command
+            ->add_option("--position", arguments->position,
+                         "board text, CGP or game record file; - for standard input")
+            ->type_name("FILE")
+            ->excludes(board);
+    AddTurnOption(*command, arguments->turn)->needs(position);
     command->add_option("--keep", arguments->keep, "number of results kept (default 30)")
         ->check(CLI::PositiveNumber);
     command->add_flag("--seven-of-eight", arguments->sevenOfEight,
@@ -138,7 +165,8 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
                      "fast (the default) or reference: the word-graph search or the plain "
                      "scans of the list, which list the same lines")
         ->check(CLI::IsMember({"reference", "fast"}));
-    command->add_option("RACK", arguments->rack, "the rack: A-Z and '?' for a blank")->required();
+    command->add_option("RACK", arguments->rack,
+                        "the rack: A-Z and '?' for a blank (default: the rack of --position)");
     command->callback([arguments, &exitCode] { exitCode = RunSolve(*arguments); });
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/BoardText.h"
 #include "engine/SearchRequest.h"
 #include "fuzz/FuzzSupport.h"
+#include "position/BoardText.h"
 
 namespace zelor::fuzz {
 namespace {

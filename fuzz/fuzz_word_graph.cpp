@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "CompiledFile.h"
-#include "engine/BoardText.h"
 #include "engine/FastSearch.h"
 #include "fuzz/FuzzSupport.h"
+#include "position/BoardText.h"
 #include "wordlist/WordGraph.h"
 
 namespace zelor::fuzz {

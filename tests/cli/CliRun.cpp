@@ -26,12 +26,19 @@ std::string Contents(const std::filesystem::path& file) {
 
 }  // namespace
 
-CliRun RunCli(const std::vector<std::string>& arguments) {
+void WriteText(const std::filesystem::path& file, std::string_view text) {
+    WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input) {
     const TempFolder folder;
+    const std::string inFile = (folder / "in").string();
     const std::string outFile = (folder / "out").string();
     const std::string errFile = (folder / "err").string();
+    std::ofstream(inFile, std::ios::binary) << input;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, inFile.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, outFile.c_str(), O_WRONLY | O_CREAT, 0600);
     posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
 

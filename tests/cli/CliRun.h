@@ -1,7 +1,9 @@
 // Test support: running the built zelor-cli and collecting what it printed.
 #pragma once
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zelor::test {
@@ -12,7 +14,11 @@ struct CliRun {
     std::string err;
 };
 
-// Runs zelor-cli with these arguments (no shell in between).
-CliRun RunCli(const std::vector<std::string>& arguments);
+// Writes the text to the file, replacing it.
+void WriteText(const std::filesystem::path& file, std::string_view text);
+
+// Runs zelor-cli with these arguments (no shell in between), `input` on its
+// standard input.
+CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input = "");
 
 }  // namespace zelor::test

@@ -12,10 +12,7 @@ using test::ReadFile;
 using test::RunCli;
 using test::TempFolder;
 using test::WriteFile;
-
-void WriteText(const std::filesystem::path& file, std::string_view text) {
-    WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
+using test::WriteText;
 
 class CliTest : public ::testing::Test {
   protected:

@@ -13,10 +13,7 @@ using test::CompiledFileBytes;
 using test::RunCli;
 using test::TempFolder;
 using test::WriteFile;
-
-void WriteText(const std::filesystem::path& file, std::string_view text) {
-    WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
-}
+using test::WriteText;
 
 // Row H holds CAT from column 7; every other square is empty.
 std::string CatBoard() {

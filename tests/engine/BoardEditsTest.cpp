@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/BoardEdits.h"
-#include "engine/BoardText.h"
+#include "position/BoardText.h"
 #include "tests/engine/EngineTestSupport.h"
 
 namespace zelor {

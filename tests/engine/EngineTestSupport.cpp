@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "CompiledFile.h"
-#include "engine/BoardText.h"
+#include "position/BoardText.h"
 #include "wordlist/GraphCache.h"
 
 namespace zelor::test {

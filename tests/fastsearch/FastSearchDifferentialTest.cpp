@@ -15,7 +15,7 @@
 
 #include "CompiledFile.h"
 #include "RandomPositions.h"
-#include "engine/BoardText.h"
+#include "position/BoardText.h"
 #include "wordlist/Compiler.h"
 #include "wordlist/WordGraph.h"
 

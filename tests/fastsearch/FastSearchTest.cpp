@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "CompiledFile.h"
-#include "engine/BoardText.h"
 #include "engine/SearchRequest.h"
+#include "position/BoardText.h"
 #include "wordlist/WordGraph.h"
 #include "wordlist/WordList.h"
 

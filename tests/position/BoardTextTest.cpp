@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/BoardText.h"
+#include "position/BoardText.h"
 
 namespace zelor {
 namespace {
