@@ -128,7 +128,7 @@ void TForm3::closeEvent(QCloseEvent* event) {
     if (searchRunning_) state_.board.StopRequested = true;
     const QString defaultList =
         windows_.preferences != nullptr ? windows_.preferences->DefaultListText() : QString();
-    zelor::platform::WriteSettings(state_, defaultList);
+    zelor::platform::WriteSettings(state_, defaultList.toStdString());
     event->accept();
 }
 
