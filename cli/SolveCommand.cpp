@@ -10,6 +10,7 @@
 #include "cli/Commands.h"
 #include "cli/LetterTableOption.h"
 #include "cli/LoadList.h"
+#include "engine/ScoreBreakdown.h"
 #include "engine/SearchRequest.h"
 #include "settings/MessageCatalogue.h"
 
@@ -18,13 +19,18 @@ namespace {
 
 constexpr const char* SolveHelp =
     "List the best placements of RACK, best first, exactly as the board window's results list "
-    "holds them: one line each, nothing else on standard output.\n"
+    "holds them: one line each, nothing else on standard output but the lines of --explain.\n"
     "RACK holds up to 15 tiles, letters A-Z and '?' for a blank (at most two); small letters "
     "count as capitals and every other character is dropped. A refused rack prints the "
     "message of the program (in the --lang language) on standard error, exit status 2.\n"
     "--board FILE: 15 lines of 15 characters, '.' an empty square, 'A'-'Z' a tile worth its "
     "letter's value in the --values table, 'a'-'z' a blank standing for that letter, worth 0. "
     "Without --board the board is empty.\n"
+    "--explain: under each results line, how its score is made: one line for each word the "
+    "play forms, the main word first, as '      + WORD POSITION SCORE' (POSITION as in the "
+    "results line: H4 across, 4H down), then '      + bonus 50' when the play earns the "
+    "all-tiles bonus. These lines start with six spaces and '+', which no results line holds, "
+    "and their scores add up to the line's score.\n"
     "Bad arguments, unreadable files and a list that cannot be loaded or holds no word: a "
     "message on standard error and exit status 2. Put -- before a RACK that begins with '-'.";
 
@@ -34,26 +40,55 @@ struct SolveArguments {
     std::string board;
     int keep = 30;
     bool sevenOfEight = false;
+    bool explain = false;
     std::string language = "en";
     std::string engine = "fast";
     std::string rack;
 };
 
-// Prints the lines of the results and the messages of a refused request.
+constexpr const char* ExplanationPrefix = "      + ";
+
+// The lines of --explain under a results line found on this board; false when
+// the line's score cannot be explained.
+bool PrintExplanation(const BoardState& board, const std::string& line) {
+    const std::optional<ScoreBreakdown> breakdown = BreakDownScore(board, line);
+    if (!breakdown) {
+        std::cerr << "zelor-cli: cannot explain the score of '" << line << "'\n";
+        return false;
+    }
+    auto printWord = [](const ScoredWord& word) {
+        std::cout << ExplanationPrefix << word.word << ' ' << word.position << ' ' << word.score
+                  << '\n';
+    };
+    printWord(breakdown->mainWord);
+    for (const ScoredWord& cross : breakdown->crossWords)
+        printWord(cross);
+    if (breakdown->bonus > 0)
+        std::cout << ExplanationPrefix << "bonus " << breakdown->bonus << '\n';
+    return true;
+}
+
+// Prints the lines of the results, with their explanation when one is asked
+// for, and the messages of a refused request.
 class PrintingObserver : public SearchObserver {
   public:
-    explicit PrintingObserver(std::uint8_t languageFlag) : languageFlag_(languageFlag) {}
+    PrintingObserver(std::uint8_t languageFlag, const BoardState* explainedBoard)
+        : languageFlag_(languageFlag), explainedBoard_(explainedBoard) {}
 
     void ShowMessageNumber(int number) override {
         std::cerr << MessageText(number, languageFlag_) << '\n';
-        refused = true;
+        failed = true;
     }
-    void AppendResultLine(const std::string& line) override { std::cout << line << '\n'; }
+    void AppendResultLine(const std::string& line) override {
+        std::cout << line << '\n';
+        if (explainedBoard_ && !PrintExplanation(*explainedBoard_, line)) failed = true;
+    }
 
-    bool refused = false;
+    bool failed = false;  // a refused rack or a line that could not be explained
 
   private:
     std::uint8_t languageFlag_;
+    const BoardState* explainedBoard_;
 };
 
 // The rack field shows typed letters as capitals.
@@ -76,10 +111,10 @@ int RunSolve(const SolveArguments& arguments) {
     SearchRequest request;
     request.KeepCount = arguments.keep;
     request.Engine = arguments.engine == "reference" ? SearchEngine::Reference : SearchEngine::Fast;
-    PrintingObserver observer(languageFlag);
+    PrintingObserver observer(languageFlag, arguments.explain ? &board : nullptr);
     SearchContext context{*words, board, request, observer};
     RunSearch(context, AsTyped(arguments.rack), arguments.sevenOfEight);
-    return observer.refused ? ExitFailure : 0;
+    return observer.failed ? ExitFailure : 0;
 }
 
 }  // namespace
@@ -94,6 +129,8 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
         ->check(CLI::PositiveNumber);
     command->add_flag("--seven-of-eight", arguments->sevenOfEight,
                       "best seven-letter word among eight tiles (racks of at most 8 tiles)");
+    command->add_flag("--explain", arguments->explain,
+                      "under each line, the score of each word it forms and the bonus");
     command->add_option("--lang", arguments->language, "language of the messages: fr or en")
         ->check(CLI::IsMember({"fr", "en"}));
     command

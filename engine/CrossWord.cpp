@@ -7,20 +7,13 @@
 #include "wordlist/LetterCodes.h"
 
 namespace zelor {
-namespace {
 
-// The run of board letters through `position` on the line: first and last position.
-struct Run {
-    int first;
-    int last;
-};
-
-Run RunThrough(const BoardState& board, BoardLine line, int position) {
+LetterRun RunThrough(const BoardState& board, BoardLine line, int position) {
     auto holdsLetter = [&](int p) {
         const Cell cell = line.At(p);
         return InsideBoard(p) && board.HasLetter(cell.column, cell.row);
     };
-    Run run{position, position};
+    LetterRun run{position, position};
     while (holdsLetter(run.first - 1))
         --run.first;
     while (holdsLetter(run.last + 1))
@@ -28,7 +21,17 @@ Run RunThrough(const BoardState& board, BoardLine line, int position) {
     return run;
 }
 
-}  // namespace
+int CrossWordScore(const BoardState& board, BoardLine crossLine, LetterRun run, int position,
+                   int points) {
+    int boardPoints = 0;
+    for (int p = run.first; p <= run.last; ++p) {
+        const Cell at = crossLine.At(p);
+        if (p != position) boardPoints += board.TileValue(at.column, at.row);
+    }
+    const Cell cell = crossLine.At(position);
+    const PremiumKind premium = board.Premium(cell.column, cell.row);
+    return (boardPoints + points * LetterMultiplier(premium)) * WordMultiplier(premium);
+}
 
 CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLine crossLine,
                               int position, std::uint8_t letter) {
@@ -46,20 +49,16 @@ CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLin
             break;
     }
 
-    const Run run = RunThrough(board, crossLine, position);
+    const LetterRun run = RunThrough(board, crossLine, position);
     if (run.first == run.last) return {};
 
     std::array<std::uint8_t, BoardSize> codes{};
-    int boardPoints = 0;
     for (int p = run.first; p <= run.last; ++p) {
         const Cell at = crossLine.At(p);
         codes[static_cast<std::size_t>(p - run.first)] =
             p == position ? letter : board.Letter(at.column, at.row);
-        if (p != position) boardPoints += board.TileValue(at.column, at.row);
     }
-    const PremiumKind premium = board.Premium(cell.column, cell.row);
-    const int score = (boardPoints + board.LetterValue(letter) * LetterMultiplier(premium)) *
-                      WordMultiplier(premium);
+    const int score = CrossWordScore(board, crossLine, run, position, board.LetterValue(letter));
 
     const std::size_t length = static_cast<std::size_t>(run.last - run.first + 1);
     if (words.ContainsWord(std::span(codes).first(length))) {

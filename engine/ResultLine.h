@@ -2,7 +2,9 @@
 // double-click reads it back: score, word, position code and blank indexes.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,5 +30,24 @@ void AppendBlankIndex(std::string& blankText, int index);
 // uses blanks one space followed by the blank text (" 3" or " 3 6").
 std::string MakeResultLine(int score, std::string_view word, std::string_view position,
                            std::string_view blankText);
+
+// A results line read back: its score, word, first square, direction and the
+// 1-based indexes of the letters played by blanks (0 when absent).
+struct ParsedResultLine {
+    int score = 0;
+    std::string_view word;  // a view into the line that was read
+    int column = 0;
+    int row = 0;
+    Direction direction = Direction::Horizontal;
+    std::array<int, 2> blankIndexes{};
+
+    bool PlayedByBlank(int index) const {
+        return index > 0 && (blankIndexes[0] == index || blankIndexes[1] == index);
+    }
+};
+
+// Reads a results line (score, word, position code, up to two blank indexes);
+// nothing when it does not follow that layout or its word leaves the board.
+std::optional<ParsedResultLine> ParseResultLine(std::string_view line);
 
 }  // namespace zelor

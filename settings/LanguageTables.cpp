@@ -51,6 +51,15 @@ constexpr std::array<TextRow<AboutTextId>, 2> AboutRows{{
     {A::Label2, {"Novembre 2005 .", "November 2005 ."}},
 }};
 
+using S = BreakdownTextId;
+constexpr std::array<TextRow<BreakdownTextId>, 5> BreakdownRows{{
+    {S::DoubleLetter, {"lettre compte double", "double letter"}},
+    {S::TripleLetter, {"lettre compte triple", "triple letter"}},
+    {S::DoubleWord, {"mot compte double", "double word"}},
+    {S::TripleWord, {"mot compte triple", "triple word"}},
+    {S::Bonus, {"prime", "bonus"}},
+}};
+
 // Each table is indexed by its ids: row i must hold id i.
 template <typename Id, std::size_t N>
 constexpr bool InIdOrder(const std::array<TextRow<Id>, N>& rows) {
@@ -62,6 +71,7 @@ constexpr bool InIdOrder(const std::array<TextRow<Id>, N>& rows) {
 static_assert(InIdOrder(BoardRows));
 static_assert(InIdOrder(PreferencesRows));
 static_assert(InIdOrder(AboutRows));
+static_assert(InIdOrder(BreakdownRows));
 
 template <typename Id, std::size_t N>
 std::string_view Lookup(const std::array<TextRow<Id>, N>& rows, Id id, std::uint8_t flag) {
@@ -80,6 +90,10 @@ std::span<const TextRow<AboutTextId>> AboutTable() {
     return AboutRows;
 }
 
+std::span<const TextRow<BreakdownTextId>> BreakdownTable() {
+    return BreakdownRows;
+}
+
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag) {
     return Lookup(BoardRows, id, languageFlag);
 }
@@ -88,6 +102,9 @@ std::string_view PreferencesText(PreferencesTextId id, std::uint8_t languageFlag
 }
 std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag) {
     return Lookup(AboutRows, id, languageFlag);
+}
+std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag) {
+    return Lookup(BreakdownRows, id, languageFlag);
 }
 
 }  // namespace zelor

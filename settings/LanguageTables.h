@@ -63,6 +63,15 @@ enum class AboutTextId : std::uint8_t {
     Label2,
 };
 
+// The words of a score breakdown: the premium squares and the all-tiles bonus.
+enum class BreakdownTextId : std::uint8_t {
+    DoubleLetter,
+    TripleLetter,
+    DoubleWord,
+    TripleWord,
+    Bonus,
+};
+
 template <typename Id>
 struct TextRow {
     Id id;
@@ -73,11 +82,13 @@ struct TextRow {
 std::span<const TextRow<BoardTextId>> BoardWindowTable();
 std::span<const TextRow<PreferencesTextId>> PreferencesTable();
 std::span<const TextRow<AboutTextId>> AboutTable();
+std::span<const TextRow<BreakdownTextId>> BreakdownTable();
 
 // One item in the language of the flag.
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag);
 std::string_view PreferencesText(PreferencesTextId id, std::uint8_t languageFlag);
 std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag);
+std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag);
 
 // Check marks of the language menu: English1 in English, French1 in French.
 struct LanguageChecks {

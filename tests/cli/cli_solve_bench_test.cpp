@@ -99,6 +99,27 @@ TEST_F(SolveTest, BadBoardsAndArgumentsAreRefused) {
     }
 }
 
+TEST_F(SolveTest, ExplainPrintsEachWordAndTheBonusUnderItsLine) {
+    // ZA under CA: Z plain, A on the double letter I9; it forms AZ and TA down.
+    WriteFile(list, CompiledFileBytes({"ZA", "AZ", "CAT", "AT", "TA"}));
+    auto run =
+        RunCli({"solve", "--list", list, "--board", board, "--keep", "2", "--explain", "ZA"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              "  26  ZA  I8\n"
+              "      + ZA I8 12\n"
+              "      + AZ 8H 11\n"
+              "      + TA 9H 3\n"
+              "  26  ZA  G8\n"
+              "      + ZA G8 12\n"
+              "      + ZA 8G 11\n"
+              "      + AT 9G 3\n");
+    // Seven tiles on an empty board, the G a blank: the bonus line follows.
+    WriteFile(list, CompiledFileBytes({"ABCDEFG"}));
+    run = RunCli({"solve", "--explain", "--list", list, "--keep", "1", "ABCDEF?"});
+    EXPECT_EQ(run.out, "  86  ABCDEFG  H7  7\n      + ABCDEFG H7 36\n      + bonus 50\n");
+}
+
 TEST_F(SolveTest, SevenOfEight) {
     WriteFile(list, CompiledFileBytes({"ABCDEFGH", "ABCDEFG"}));
     const auto normal = RunCli({"solve", "--list", list, "--keep", "1", "ABCDEFGH"});
@@ -140,9 +161,9 @@ TEST_F(SolveTest, HelpDescribesSolveAndBench) {
         {"solve", "--values"},         {"solve", "--board"},
         {"solve", "--keep"},           {"solve", "--lang"},
         {"solve", "--seven-of-eight"}, {"solve", "15 lines of 15 characters"},
-        {"solve", "exit status 2"},    {"bench", "--positions"},
-        {"bench", "--engine"},         {"bench", "checksum"},
-        {"bench", "median"},
+        {"solve", "exit status 2"},    {"solve", "--explain"},
+        {"bench", "--positions"},      {"bench", "--engine"},
+        {"bench", "checksum"},         {"bench", "median"},
     };
     for (const auto& [command, phrase] : mentions) {
         EXPECT_NE(RunCli({command, "--help"}).out.find(phrase), std::string::npos)

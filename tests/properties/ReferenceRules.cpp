@@ -40,11 +40,6 @@ bool IsBlankIndex(const Placement& placement, int i) {
 
 // The word that a new tile forms across the line, with its score; nothing when
 // the tile has no neighbour across the line.
-struct CrossWord {
-    std::string text;
-    int score = 0;
-};
-
 std::optional<CrossWord> CrossWordAt(const Grid& grid, const Rules& rules, int c, int r,
                                      char letter, int tileValue, bool vertical) {
     const Step step = Across(vertical);
@@ -53,7 +48,7 @@ std::optional<CrossWord> CrossWordAt(const Grid& grid, const Rules& rules, int c
         firstC -= step.dc;
         firstR -= step.dr;
     }
-    CrossWord cross;
+    CrossWord cross{.text = {}, .vertical = !vertical, .column = firstC, .row = firstR};
     for (int x = firstC, y = firstR;; x += step.dc, y += step.dr) {
         const bool isNew = x == c && y == r;
         if (!isNew && !grid.Occupied(x, y)) break;
@@ -290,12 +285,15 @@ std::optional<Placement> ParseLine(std::string_view line) {
     return placement;
 }
 
+std::string PositionText(bool vertical, int column, int row) {
+    const std::string number = std::to_string(column + 1);
+    return vertical ? number + RowLetters[row] : RowLetters[row] + number;
+}
+
 std::string FormatLine(const Placement& placement) {
     const std::string score = "   " + std::to_string(placement.score);
     std::string line = score.substr(score.size() - 4) + "  " + placement.word + "  ";
-    const std::string column = std::to_string(placement.column + 1);
-    const char row = RowLetters[placement.row];
-    line += placement.vertical ? column + row : row + column;
+    line += PositionText(placement.vertical, placement.column, placement.row);
     if (!placement.blankIndexes.empty()) {
         line += ' ';
         for (int index : placement.blankIndexes)
@@ -368,6 +366,22 @@ std::vector<Placement> AllPlacements(const Grid& grid, const Rack& rack, const R
         }
     }
     return found;
+}
+
+std::vector<CrossWord> CrossWordsOf(const Grid& grid, const Rules& rules,
+                                    const Placement& placement) {
+    const Step step = Along(placement.vertical);
+    std::vector<CrossWord> crossWords;
+    for (int i = 0; i < static_cast<int>(placement.word.size()); ++i) {
+        const int c = placement.column + i * step.dc, r = placement.row + i * step.dr;
+        if (grid.Occupied(c, r)) continue;
+        const char letter = placement.word[i];
+        const int value = IsBlankIndex(placement, i) ? 0 : rules.Value(letter);
+        if (auto cross = CrossWordAt(grid, rules, c, r, letter, value, placement.vertical)) {
+            crossWords.push_back(*cross);
+        }
+    }
+    return crossWords;
 }
 
 void Play(Grid& grid, const Rules& rules, const Placement& placement) {

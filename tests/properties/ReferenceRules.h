@@ -64,10 +64,22 @@ struct Placement {
     std::tuple<std::string, bool, int, int> Key() const { return {word, vertical, column, row}; }
 };
 
+// A word that a new tile forms across the placement's line: its text, its
+// direction, its first square and its score.
+struct CrossWord {
+    std::string text;
+    bool vertical = false;
+    int column = 0;
+    int row = 0;
+    int score = 0;
+};
+
 // Reads a results line ("  24  MOTS  H4", "  68  ABRITES  H2  3 6"); nothing when
 // it does not follow that layout.
 std::optional<Placement> ParseLine(std::string_view line);
 std::string FormatLine(const Placement& placement);
+// "H4" for a horizontal word from row H, column 4; "4H" for a vertical one.
+std::string PositionText(bool vertical, int column, int row);
 
 // Why the placement may not be played on this grid with this rack, or an empty
 // text when it may; `score` then gets its score.
@@ -78,6 +90,11 @@ std::string FindFault(const Grid& grid, const Rack& rack, const Rules& rules,
 // lacks, in every square they could stand on. On an empty board only the
 // horizontal placements through the centre, as the opening search lists them.
 std::vector<Placement> AllPlacements(const Grid& grid, const Rack& rack, const Rules& rules);
+
+// The cross words of the placement's new tiles, in the order of the tiles
+// along its word, whether or not they are in the list.
+std::vector<CrossWord> CrossWordsOf(const Grid& grid, const Rules& rules,
+                                    const Placement& placement);
 
 // Puts the placement's new tiles on the grid.
 void Play(Grid& grid, const Rules& rules, const Placement& placement);

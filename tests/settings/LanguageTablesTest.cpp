@@ -30,9 +30,11 @@ TEST(LanguageTables, RowsAreCompleteAndFrenchCarriesNoAccents) {
     CheckTable(BoardWindowTable(), BoardText);
     CheckTable(PreferencesTable(), PreferencesText);
     CheckTable(AboutTable(), AboutText);
+    CheckTable(BreakdownTable(), BreakdownText);
     EXPECT_EQ(BoardWindowTable().size(), 18u);
     EXPECT_EQ(PreferencesTable().size(), 9u);
     EXPECT_EQ(AboutTable().size(), 2u);
+    EXPECT_EQ(BreakdownTable().size(), 5u);
 }
 
 TEST(LanguageTables, TextsThatAreEasyToGetWrong) {
