@@ -5,9 +5,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/manual/ManualWindow.h"
 #include "gui/preferences/PreferencesWindow.h"
 

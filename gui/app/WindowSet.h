@@ -34,7 +34,8 @@ void ConnectWindows(const WindowSet& set);
 
 // Owns the windows of one run. Creating it creates the five windows in order,
 // each constructor running that window's FormCreate to its end before the next
-// window exists; all are hidden, and connected once all exist. They are destroyed in the reverse order.
+// window exists; all are hidden, and connected once all exist. They are
+// destroyed in the reverse order.
 class ProgramWindows {
   public:
     explicit ProgramWindows(ProgramState& state);

@@ -16,8 +16,8 @@
 #include <utility>
 
 #include "gui/shared/KeyCharacter.h"
-#include "gui/shared/SquareGrid.h"
 #include "gui/shared/PlatformServices.h"
+#include "gui/shared/SquareGrid.h"
 
 TForm3::TForm3(zelor::ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName("Form3");

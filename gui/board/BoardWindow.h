@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "settings/ProgramState.h"
-#include "gui/board/BoardDisplay.h"
 #include "engine/SearchObserver.h"
+#include "gui/board/BoardDisplay.h"
 #include "settings/LanguageTables.h"
+#include "settings/ProgramState.h"
 
 class QAction;
 class QCheckBox;

@@ -10,10 +10,10 @@
 
 #include <array>
 
-#include "gui/board/RunTimeTexts.h"
-#include "gui/shared/SquareGrid.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/board/RunTimeTexts.h"
 #include "gui/shared/PlatformServices.h"
+#include "gui/shared/SquareGrid.h"
 
 QString TForm3::Text(const zelor::BilingualText& text) const {
     return QString::fromUtf8(text.In(state_.LanguageFlag));

@@ -14,8 +14,8 @@
 #include <QTableWidget>
 
 #include "gui/shared/CapitalsValidator.h"
-#include "gui/shared/TextBytes.h"
 #include "gui/shared/PlatformServices.h"
+#include "gui/shared/TextBytes.h"
 #include "wordlist/Compiler.h"
 #include "wordlist/LetterCodes.h"
 

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "settings/ProgramState.h"
 #include "gui/shared/PlatformServices.h"
 #include "settings/LanguageTables.h"
+#include "settings/ProgramState.h"
 #include "settings/Settings.h"
 
 namespace {

@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "settings/ProgramState.h"
 #include "gui/shared/PlatformServices.h"
+#include "settings/ProgramState.h"
 #include "settings/Settings.h"
 
 namespace zelor::platform {

@@ -9,12 +9,12 @@
 #include <QSettings>
 #include <QTest>
 
-#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/about/AboutWindow.h"
-#include "gui/shared/SquareGrid.h"
+#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/manual/ManualWindow.h"
-#include "settings/MessageCatalogue.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "gui/shared/SquareGrid.h"
+#include "settings/MessageCatalogue.h"
 #include "tests/gui/board/BoardWindowFixture.h"
 #include "tests/gui/common/ModalAnswer.h"
 

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "gui/shared/SquareGrid.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/shared/SquareGrid.h"
 #include "tests/gui/board/BoardWindowFixture.h"
 #include "tests/gui/common/TestFolders.h"
 

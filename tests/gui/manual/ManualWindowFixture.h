@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "settings/ProgramState.h"
 #include "gui/app/WindowSet.h"
 #include "gui/board/BoardWindow.h"
 #include "gui/manual/ManualWindow.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/TestFolders.h"
 #include "tests/gui/manual/WindowTestSupport.h"
 

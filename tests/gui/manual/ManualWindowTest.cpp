@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/about/AboutWindow.h"
+#include "gui/crosscheck/CrossCheckWindow.h"
 #include "tests/gui/manual/ManualWindowFixture.h"
 
 namespace zelor::test {

@@ -8,8 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "settings/ProgramState.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/TestFolders.h"
 
 namespace zelor {

@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "settings/ProgramState.h"
 #include "gui/shared/PlatformServices.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/TestFolders.h"
 
 namespace zelor {
