@@ -4,6 +4,7 @@
 #   ./dev.sh run      install what is missing, build, fill the installation folder, open the board window
 #   ./dev.sh test     the same set-up, then every test (ordinary build, then sanitizer build, then short fuzz runs)
 #   ./dev.sh setup    only the set-up (packages, build, installation folder)
+#   ./dev.sh check    install what is missing, then check the layers' includes and the formatting
 #
 # The installation folder is $ZELOR_HOME, else $XDG_DATA_HOME/zelor, else ~/.local/share/zelor.
 # Files already in it are kept; ZELOR_FORCE_INSTALL=1 replaces them.
@@ -17,7 +18,7 @@ WORDS=$ROOT/.words
 JOBS=${ZELOR_JOBS:-$(nproc)}
 
 DEBIAN_PACKAGES=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
@@ -110,6 +111,15 @@ setup() {
   fill_install_folder
 }
 
+# The include rules of the layers, and every C++ file as .clang-format lays it out.
+check_sources() {
+  log "layers"
+  "$ROOT/tools/check-layers.sh"
+  log "formatting"
+  git -C "$ROOT" ls-files -z -- '*.h' '*.cpp' | (cd "$ROOT" && xargs -0 clang-format --dry-run --Werror)
+  echo "every C++ file is formatted"
+}
+
 run_tests() {
   log "tests (ordinary build)"
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
@@ -140,8 +150,12 @@ case ${1:-} in
   setup)
     setup
     ;;
+  check)
+    install_debian_packages
+    check_sources
+    ;;
   *)
-    sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

@@ -15,7 +15,7 @@ inline constexpr std::string_view CodeTable =
 
 inline constexpr std::uint8_t CodeA = 65;
 inline constexpr std::uint8_t CodeZ = 90;
-inline constexpr std::uint8_t CodeBlank = 63;   // '?', a blank tile in the rack
+inline constexpr std::uint8_t CodeBlank = 63;    // '?', a blank tile in the rack
 inline constexpr std::uint8_t CodeUnknown = 31;  // any character the table lacks
 
 // Code of the first occurrence of c in the table, or 31 when the table lacks it
@@ -31,6 +31,8 @@ std::string DecodeLetter(std::uint8_t k);
 // Texts longer than 15 characters are sorted whole as well.
 std::string SortLetters(std::string_view text);
 
-inline bool IsLetterCode(std::uint8_t code) { return code >= CodeA && code <= CodeZ; }
+inline bool IsLetterCode(std::uint8_t code) {
+    return code >= CodeA && code <= CodeZ;
+}
 
 }  // namespace zelor

@@ -7,9 +7,9 @@
 #include <QPainter>
 #include <QPushButton>
 
-#include "settings/ProgramState.h"
 #include "gui/shared/PlatformServices.h"
 #include "settings/LanguageTables.h"
+#include "settings/ProgramState.h"
 
 TForm4::TForm4(zelor::ProgramState& state)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

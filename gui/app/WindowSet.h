@@ -1,6 +1,6 @@
 // The five windows of the program, created once at start in this order: board,
-// manual, tests, About, preferences. Each window reaches the others through this
-// set (a window only uses another from its commands, after all are created).
+// manual, tests, About, preferences. No window knows another: each tells what
+// happened through its signals, and ConnectWindows says what the others do then.
 #pragma once
 
 #include <memory>
@@ -27,9 +27,15 @@ struct WindowSet {
     TForm5* preferences = nullptr;  // preferences window (modal)
 };
 
+// Connects the signals of the windows present in the set (a test may leave some
+// out) to what the other windows do in answer. Connecting the same set again
+// adds nothing.
+void ConnectWindows(const WindowSet& set);
+
 // Owns the windows of one run. Creating it creates the five windows in order,
 // each constructor running that window's FormCreate to its end before the next
-// window exists; all are hidden. They are destroyed in the reverse order.
+// window exists; all are hidden, and connected once all exist. They are
+// destroyed in the reverse order.
 class ProgramWindows {
   public:
     explicit ProgramWindows(ProgramState& state);

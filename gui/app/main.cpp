@@ -3,10 +3,10 @@
 // which stores the settings.
 #include <QApplication>
 
-#include "settings/ProgramState.h"
 #include "gui/app/WindowSet.h"
 #include "gui/board/BoardWindow.h"
 #include "platform/InstallFolder.h"
+#include "settings/ProgramState.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -16,12 +16,10 @@
 #include <utility>
 
 #include "gui/shared/KeyCharacter.h"
-#include "gui/shared/SquareGrid.h"
 #include "gui/shared/PlatformServices.h"
-#include "gui/preferences/PreferencesWindow.h"
+#include "gui/shared/SquareGrid.h"
 
-TForm3::TForm3(zelor::ProgramState& state, zelor::WindowSet& windows, QWidget* parent)
-    : QMainWindow(parent), state_(state), windows_(windows) {
+TForm3::TForm3(zelor::ProgramState& state, QWidget* parent) : QMainWindow(parent), state_(state) {
     setObjectName("Form3");
     setWindowTitle("LE ZELOR ..... !");
     // Fixed size: single border, system menu and minimise box, no maximise box.
@@ -122,13 +120,16 @@ void TForm3::FormPaint() {
     painter.fillRect(client_->rect(), QBrush(fond_));
 }
 
+void TForm3::SetDefaultListSource(std::function<QString()> source) {
+    defaultListSource_ = std::move(source);
+}
+
 // Closing the board window ends the run: the settings are stored, with the
 // default list named by the preferences window's box.
 void TForm3::closeEvent(QCloseEvent* event) {
     if (searchRunning_) state_.board.StopRequested = true;
-    const QString defaultList =
-        windows_.preferences != nullptr ? windows_.preferences->DefaultListText() : QString();
-    zelor::platform::WriteSettings(state_, defaultList);
+    const QString defaultList = defaultListSource_ ? defaultListSource_() : QString();
+    zelor::platform::WriteSettings(state_, defaultList.toStdString());
     event->accept();
 }
 

@@ -7,13 +7,13 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <functional>
 #include <string>
 
-#include "settings/ProgramState.h"
-#include "gui/app/WindowSet.h"
-#include "gui/board/BoardDisplay.h"
 #include "engine/SearchObserver.h"
+#include "gui/board/BoardDisplay.h"
 #include "settings/LanguageTables.h"
+#include "settings/ProgramState.h"
 
 class QAction;
 class QCheckBox;
@@ -34,7 +34,7 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
   public:
     // Runs the whole creation sequence (FormCreate); a missing image is reported
     // and ends the sequence there, the window is usable all the same.
-    TForm3(zelor::ProgramState& state, zelor::WindowSet& windows, QWidget* parent = nullptr);
+    explicit TForm3(zelor::ProgramState& state, QWidget* parent = nullptr);
     ~TForm3() override;
 
     // Controls, named as the window's parts (members so that the tests reach them).
@@ -126,7 +126,7 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void Prfrences1Click();
     void English1Click();
     void French1Click();
-    // Board window, About window and preferences window texts, in that order.
+    // This window's texts in the language of the state, then LanguageApplied.
     void ApplyLanguage();
     void BoardWindowTexts();
     void Manuel1Click();
@@ -157,6 +157,21 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void ProcessPendingEvents() override;
     void AppendResultLine(const std::string& line) override;
     void ShowResultsCaption() override;
+
+    // Where closing the window reads the default-list text that it stores with
+    // the settings; without a source the list in use is stored.
+    void SetDefaultListSource(std::function<QString()> source);
+
+  signals:
+    // The About and preferences commands, once no search refuses them.
+    void AboutRequested();
+    void PreferencesRequested();
+    // The hidden items: the manual window in this window's place (this window is
+    // already hidden), the test window beside this one.
+    void ManualRequested();
+    void TestWindowRequested();
+    // This window has rewritten its texts in a new language; the others follow.
+    void LanguageApplied();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -196,7 +211,7 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void OnFocusChanged(QWidget* old, QWidget* now);
 
     zelor::ProgramState& state_;
-    zelor::WindowSet& windows_;
+    std::function<QString()> defaultListSource_;
     QWidget* client_ = nullptr;
     zelor::BoardDisplayState display_;
     zelor::BoardColours colours_;

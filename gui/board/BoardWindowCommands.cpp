@@ -10,14 +10,10 @@
 
 #include <array>
 
-#include "gui/crosscheck/CrossCheckWindow.h"
-#include "gui/about/AboutWindow.h"
-#include "gui/board/RunTimeTexts.h"
-#include "gui/shared/SquareGrid.h"
 #include "gui/board/BoardWindow.h"
-#include "gui/manual/ManualWindow.h"
+#include "gui/board/RunTimeTexts.h"
 #include "gui/shared/PlatformServices.h"
-#include "gui/preferences/PreferencesWindow.h"
+#include "gui/shared/SquareGrid.h"
 
 QString TForm3::Text(const zelor::BilingualText& text) const {
     return QString::fromUtf8(text.In(state_.LanguageFlag));
@@ -86,13 +82,13 @@ void TForm3::aide2Click() {
 }
 
 void TForm3::propos1Click() {
-    if (RefuseWhileSearching() || windows_.about == nullptr) return;
-    windows_.about->exec();
+    if (RefuseWhileSearching()) return;
+    emit AboutRequested();
 }
 
 void TForm3::Prfrences1Click() {
-    if (RefuseWhileSearching() || windows_.preferences == nullptr) return;
-    windows_.preferences->exec();
+    if (RefuseWhileSearching()) return;
+    emit PreferencesRequested();
 }
 
 void TForm3::English1Click() {
@@ -117,8 +113,7 @@ void TForm3::SetLanguage(std::uint8_t languageFlag) {
 
 void TForm3::ApplyLanguage() {
     BoardWindowTexts();
-    if (windows_.about != nullptr) windows_.about->AboutTexts();
-    if (windows_.preferences != nullptr) windows_.preferences->PreferencesTexts();
+    emit LanguageApplied();
 }
 
 void TForm3::BoardWindowTexts() {
@@ -175,12 +170,12 @@ void TForm3::SetBoardText(zelor::BoardTextId id, const QString& text) {
 
 // Hidden item: the manual window takes the board window's place.
 void TForm3::Manuel1Click() {
-    if (RefuseWhileSearching() || windows_.manual == nullptr) return;
+    if (RefuseWhileSearching()) return;
     hide();
-    windows_.manual->show();
+    emit ManualRequested();
 }
 
 // Hidden item: the test window beside the board window.
 void TForm3::Tests1Click() {
-    if (windows_.tests != nullptr) windows_.tests->show();
+    emit TestWindowRequested();
 }

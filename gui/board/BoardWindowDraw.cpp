@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "gui/shared/SquareGrid.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/shared/SquareGrid.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "gui/shared/SquareGrid.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/shared/SquareGrid.h"
 #include "wordlist/LetterCodes.h"
 
 namespace {

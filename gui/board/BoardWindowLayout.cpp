@@ -13,10 +13,10 @@
 
 #include <algorithm>
 
-#include "gui/board/ResultLineDelegate.h"
-#include "gui/shared/SquareGrid.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/board/ResultLineDelegate.h"
 #include "gui/shared/CapitalsValidator.h"
+#include "gui/shared/SquareGrid.h"
 
 namespace {
 

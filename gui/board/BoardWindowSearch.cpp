@@ -10,13 +10,13 @@
 
 #include <algorithm>
 
-#include "gui/board/RunTimeTexts.h"
-#include "gui/board/BoardWindow.h"
 #include "engine/BoardEdits.h"
 #include "engine/SearchRequest.h"
 #include "engine/WordCheck.h"
-#include "gui/shared/TextBytes.h"
+#include "gui/board/BoardWindow.h"
+#include "gui/board/RunTimeTexts.h"
 #include "gui/shared/PlatformServices.h"
+#include "gui/shared/TextBytes.h"
 
 void TForm3::RunSearch() {
     if (RefuseWhileSearching()) return;

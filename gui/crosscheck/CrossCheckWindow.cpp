@@ -9,14 +9,14 @@
 
 #include <array>
 
-#include "settings/ProgramState.h"
 #include "gui/shared/PlatformServices.h"
+#include "settings/ProgramState.h"
 
 namespace {
 
 constexpr int CellWidth = 32;
 constexpr int CellHeight = 15;
-constexpr int GridLine = 1;  // Qt draws a grid line inside its cell
+constexpr int GridLine = 1;   // Qt draws a grid line inside its cell
 constexpr int SlotRows = 27;  // slot 0 (reject counts), then A..Z
 
 // A string grid without headers or scroll bars, cells of the given size.

@@ -13,12 +13,9 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "gui/crosscheck/CrossCheckWindow.h"
-#include "gui/about/AboutWindow.h"
-#include "gui/board/BoardWindow.h"
 #include "gui/shared/CapitalsValidator.h"
-#include "gui/shared/TextBytes.h"
 #include "gui/shared/PlatformServices.h"
+#include "gui/shared/TextBytes.h"
 #include "wordlist/Compiler.h"
 #include "wordlist/LetterCodes.h"
 
@@ -114,12 +111,11 @@ class StripCellDelegate : public QStyledItemDelegate {
 
 }  // namespace
 
-TForm1::TForm1(zelor::ProgramState& state, zelor::WindowSet& windows, QWidget* parent)
+TForm1::TForm1(zelor::ProgramState& state, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
-      state_(state),
-      windows_(windows) {
+      state_(state) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Motabule Manuel"));
     setFont(WindowFont(false));
@@ -325,29 +321,22 @@ void TForm1::Quitter1Click() {
 
 void TForm1::Zelor1Click() {
     hide();
-    ShowBoardWindow();
+    emit BoardWindowRequested();
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
     // The board window is hidden while this one is shown: bring it back, so that
     // the program is never left running with no window on the screen.
-    if (isVisible()) ShowBoardWindow();
+    if (isVisible()) emit BoardWindowRequested();
     event->accept();
 }
 
-void TForm1::ShowBoardWindow() {
-    if (windows_.board == nullptr) return;
-    windows_.board->show();
-    windows_.board->raise();
-    windows_.board->activateWindow();
-}
-
 void TForm1::Fentredetests1Click() {
-    if (windows_.tests != nullptr) windows_.tests->show();
+    emit TestWindowRequested();
 }
 
 void TForm1::Apropos1Click() {
-    if (windows_.about != nullptr) windows_.about->exec();
+    emit AboutRequested();
 }
 
 std::optional<std::filesystem::path> TForm1::ChooseCompilerInput() {

@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "settings/ProgramState.h"
-#include "gui/app/WindowSet.h"
 
 class QAction;
 class QFileDialog;
@@ -24,7 +23,7 @@ class TForm1 : public QMainWindow {
     Q_OBJECT
 
   public:
-    TForm1(zelor::ProgramState& state, zelor::WindowSet& windows, QWidget* parent = nullptr);
+    explicit TForm1(zelor::ProgramState& state, QWidget* parent = nullptr);
 
     // Controls, named as the window's parts (members so that the tests reach them).
     QLabel* Label1;
@@ -63,6 +62,12 @@ class TForm1 : public QMainWindow {
     void Fentredetests1Click();
     void Apropos1Click();
 
+  signals:
+    // The board window is to come back (shown, raised and activated).
+    void BoardWindowRequested();
+    void TestWindowRequested();
+    void AboutRequested();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -74,9 +79,7 @@ class TForm1 : public QMainWindow {
     void FormPaint();
     // The text file chosen in OpenDialog1, when it exists.
     std::optional<std::filesystem::path> ChooseCompilerInput();
-    void ShowBoardWindow();
 
     zelor::ProgramState& state_;
-    zelor::WindowSet& windows_;
     QImage backdrop_;  // fond1.bmp, tiled behind the controls; null when unreadable
 };

@@ -5,11 +5,9 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "settings/ProgramState.h"
-#include "gui/app/WindowSet.h"
-#include "gui/board/BoardWindow.h"
 #include "gui/shared/PlatformServices.h"
 #include "settings/LanguageTables.h"
+#include "settings/ProgramState.h"
 #include "settings/Settings.h"
 
 namespace {
@@ -52,11 +50,10 @@ QStringList KeepCountItems() {
 
 }  // namespace
 
-TForm5::TForm5(zelor::ProgramState& state, zelor::WindowSet& windows)
+TForm5::TForm5(zelor::ProgramState& state)
     : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      state_(state),
-      windows_(windows) {
+      state_(state) {
     setObjectName("Form5");
     setWindowTitle(QString::fromUtf8("LE ZELOR ... ! - Pr\u00e9f\u00e9rences"));
     setFont(zelor::platform::DesignFont());
@@ -123,7 +120,7 @@ void TForm5::ComboBox2Exit() {
     const Id otherLanguage = flag == 0 ? Id::ComboBox2FirstItem : Id::ComboBox2SecondItem;
     if (ComboBox2->currentText() == Utf8Text(zelor::PreferencesText(otherLanguage, flag))) {
         flag = flag == 0 ? 1 : 0;
-        windows_.board->ApplyLanguage();
+        emit LanguageChosen();
         return;
     }
     ComboBox2->setEditText(Utf8Text(zelor::PreferencesText(Id::ComboBox2Shown, flag)));

@@ -13,21 +13,20 @@ class QPushButton;
 
 namespace zelor {
 struct ProgramState;
-struct WindowSet;
-}  // namespace zelor
+}
 
 class TForm5 : public QDialog {
     Q_OBJECT
   public:
     // Runs FormCreate: the boxes from the settings, then the texts.
-    TForm5(zelor::ProgramState& state, zelor::WindowSet& windows);
+    explicit TForm5(zelor::ProgramState& state);
     ~TForm5() override;
 
     // Writes the caption, labels, language names and "no list" texts in the
     // current language.
     void PreferencesTexts();
-    // Language box: switches to the other language when it names it (through the
-    // board window's ApplyLanguage), else shows the current language's name.
+    // Language box: switches to the other language when it names it (then
+    // LanguageChosen), else shows the current language's name.
     void ComboBox2Exit();
     // Results-count box: takes "5", "10", "15", "30" or "50", else shows the
     // current count again.
@@ -49,12 +48,15 @@ class TForm5 : public QDialog {
     // the box that has the focus.
     void done(int result) override;
 
+  signals:
+    // The state holds a new interface language; the windows are to follow.
+    void LanguageChosen();
+
   private:
     void FormCreate();
     void OnFocusChanged(QWidget* old, QWidget* now);
     void ExitBox(const QWidget* control);
 
     zelor::ProgramState& state_;
-    zelor::WindowSet& windows_;
     QMetaObject::Connection focusWatch_;
 };

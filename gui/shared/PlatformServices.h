@@ -1,6 +1,5 @@
-// The few services the windows take from the platform: settings location, beep,
-// staying on top, message boxes, help files and image files. Implemented on Qt
-// (platform/Qt*.cpp), part of the window library.
+// The Qt side of the platform layer: the services of platform/Platform.h, plus
+// staying on top, message boxes, image files, fonts and the texts of paths.
 #pragma once
 
 #include <QFont>
@@ -12,38 +11,19 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/Platform.h"
+
 class QImage;
 class QWidget;
 
-namespace zelor {
-struct ProgramState;
-}
-
 namespace zelor::platform {
 
-// Reads "dict", "lang" and "mots" from the settings location into the state
-// (word-list index, LanguageFlag, request.KeepCount); a missing, unreadable,
-// non-integer or out-of-range value keeps what the state holds.
-void ReadSettings(ProgramState& state);
-// Writes the three values; "dict" comes from the preferences window's
-// default-list text ("ODS".."ZINGARELLI", "<Aucun>"/"<None>"), any other text
-// gives the list in use. A location that cannot be written is silent.
-void WriteSettings(const ProgramState& state, const QString& defaultListText);
-// Where the settings live: the registry key on Windows, the path of the
-// settings file elsewhere (read from XDG_CONFIG_HOME at each call).
-QString SettingsLocation();
-
-// The application's beep.
-void Beep();
 // Sets the window's stays-on-top hint once; calling it again on a window that
 // already has the hint does nothing (no hide, move or activation).
 void KeepOnTop(QWidget* window);
 // Message `number` of the catalogue in a modal warning box captioned
 // "Avertissement" (whatever the language), with a single OK button.
 void ShowMessageNumber(QWidget* parent, int number, std::uint8_t languageFlag);
-// Opens the help page of the language in the installation folder with the
-// desktop's default handler; false when the file is missing or cannot be opened.
-bool OpenHelpFile(const std::filesystem::path& installFolder, std::uint8_t languageFlag);
 // Loads a ".bmp" image; on failure shows the standard error report (a modal
 // critical box naming the file and the system's error text) and returns false.
 bool LoadImageOrReport(QWidget* parent, const std::filesystem::path& file, QImage& image);

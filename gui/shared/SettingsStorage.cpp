@@ -7,8 +7,8 @@
 
 #include <optional>
 
-#include "settings/ProgramState.h"
 #include "gui/shared/PlatformServices.h"
+#include "settings/ProgramState.h"
 #include "settings/Settings.h"
 
 namespace zelor::platform {
@@ -34,18 +34,19 @@ Settings SettingsOf(const ProgramState& state) {
 
 }  // namespace
 
-QString SettingsLocation() {
+std::string SettingsLocation() {
 #ifdef _WIN32
-    return QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\ZoRized");
+    return "HKEY_LOCAL_MACHINE\\Software\\ZoRized";
 #else
     // Read at each call, so that XDG_CONFIG_HOME set after start is honoured.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/ZoRized/ZoRized.conf");
+    return (QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+            QStringLiteral("/ZoRized/ZoRized.conf"))
+        .toStdString();
 #endif
 }
 
 void ReadSettings(ProgramState& state) {
-    const QSettings settings(SettingsLocation(), QSettings::NativeFormat);
+    const QSettings settings(QString::fromStdString(SettingsLocation()), QSettings::NativeFormat);
     // A location that cannot be read or parsed counts as holding nothing.
     if (settings.status() != QSettings::NoError) return;
     const StoredSettings stored{ReadInteger(settings, DictKey), ReadInteger(settings, LangKey),
@@ -57,9 +58,9 @@ void ReadSettings(ProgramState& state) {
     state.request.KeepCount = values.keepCount;
 }
 
-void WriteSettings(const ProgramState& state, const QString& defaultListText) {
-    const Settings values = SettingsToStore(SettingsOf(state), defaultListText.toStdString());
-    QSettings settings(SettingsLocation(), QSettings::NativeFormat);
+void WriteSettings(const ProgramState& state, std::string_view defaultListText) {
+    const Settings values = SettingsToStore(SettingsOf(state), defaultListText);
+    QSettings settings(QString::fromStdString(SettingsLocation()), QSettings::NativeFormat);
     // Qt writes the file through a temporary and renames it, so a failure
     // leaves the previous file whole; a location that cannot be written is
     // silent by design.

@@ -10,10 +10,10 @@
 
 #include <fstream>
 
-#include "settings/ProgramState.h"
-#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/about/AboutWindow.h"
+#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/shared/PlatformServices.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/InstalledFiles.h"
 #include "tests/gui/common/ModalAnswer.h"
 #include "tests/gui/common/TestFolders.h"

@@ -11,14 +11,14 @@
 
 #include <fstream>
 
-#include "settings/ProgramState.h"
-#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/about/AboutWindow.h"
 #include "gui/app/WindowSet.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/manual/ManualWindow.h"
-#include "gui/shared/PlatformServices.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "gui/shared/PlatformServices.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/InstalledFiles.h"
 #include "tests/gui/common/ModalAnswer.h"
 #include "tests/gui/common/TestFolders.h"

@@ -9,12 +9,12 @@
 #include <QSettings>
 #include <QTest>
 
-#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/about/AboutWindow.h"
-#include "gui/shared/SquareGrid.h"
+#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/manual/ManualWindow.h"
-#include "settings/MessageCatalogue.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "gui/shared/SquareGrid.h"
+#include "settings/MessageCatalogue.h"
 #include "tests/gui/board/BoardWindowFixture.h"
 #include "tests/gui/common/ModalAnswer.h"
 
@@ -47,9 +47,10 @@ class BoardCommandsTest : public BoardWindowTest {
 
     void CreateAboutAndPreferences() {
         about = std::make_unique<TForm4>(*state);
-        preferences = std::make_unique<TForm5>(*state, windows);
+        preferences = std::make_unique<TForm5>(*state);
         windows.about = about.get();
         windows.preferences = preferences.get();
+        ConnectWindows(windows);
     }
 
     QVariant StoredValue(const char* key) const {
@@ -209,10 +210,11 @@ TEST_F(BoardCommandsTest, TheHiddenItemsOpenTheManualAndTestWindows) {
     std::filesystem::copy_file(std::filesystem::path(ZELOR_ASSETS_DIR) / "fond1.bmp",
                                folders.home() / "fond1.bmp");
     TForm3& window = Open();
-    TForm1 manual(*state, windows);
+    TForm1 manual(*state);
     TForm2 tests(*state);
     windows.manual = &manual;
     windows.tests = &tests;
+    ConnectWindows(windows);
     window.Tests1Click();
     EXPECT_TRUE(tests.isVisible());
     EXPECT_TRUE(window.isVisible());

@@ -11,8 +11,8 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "gui/shared/SquareGrid.h"
 #include "gui/board/BoardWindow.h"
+#include "gui/shared/SquareGrid.h"
 #include "tests/gui/board/BoardWindowFixture.h"
 #include "tests/gui/common/TestFolders.h"
 
@@ -54,9 +54,7 @@ int main(int argc, char** argv) {
     zelor::test::WriteWordList(folders.home() / "Zelor.sp", zelor::test::SmallList());
 
     zelor::ProgramState state(folders.home());
-    zelor::WindowSet windows;
-    TForm3 window(state, windows);
-    windows.board = &window;
+    TForm3 window(state);
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     PlayPosition(window);

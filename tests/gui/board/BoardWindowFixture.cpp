@@ -48,7 +48,7 @@ void BoardWindowTest::InstallList(const std::string& fileName,
 
 TForm3& BoardWindowTest::Open() {
     state = std::make_unique<ProgramState>(folders.home());
-    form = std::make_unique<TForm3>(*state, windows);
+    form = std::make_unique<TForm3>(*state);
     windows.board = form.get();
     form->show();
     QApplication::setActiveWindow(form.get());

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "settings/ProgramState.h"
 #include "gui/app/WindowSet.h"
 #include "gui/board/BoardWindow.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/TestFolders.h"
 
 class QWidget;

@@ -10,10 +10,10 @@
 
 #include <memory>
 
-#include "settings/ProgramState.h"
 #include "gui/app/WindowSet.h"
 #include "gui/board/BoardWindow.h"
 #include "gui/manual/ManualWindow.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/TestFolders.h"
 #include "tests/gui/manual/WindowTestSupport.h"
 
@@ -26,10 +26,11 @@ class ManualWindowFixture : public ::testing::Test {
         WriteFile(folders.home() / "Zelor.sp",
                   CompiledListBytes({"AB", "NIE", "CHAT", "ZYTHUMS", "ABCDEFGHIJKLMNO"}));
         state.words.index = WordListIndex::Sowpods;
-        board = std::make_unique<TForm3>(state, windows);
+        board = std::make_unique<TForm3>(state);
         windows.board = board.get();
-        form = std::make_unique<TForm1>(state, windows);
+        form = std::make_unique<TForm1>(state);
         windows.manual = form.get();
+        ConnectWindows(windows);
         EXPECT_TRUE(state.words.IsLoaded());
         form->show();
         form->activateWindow();

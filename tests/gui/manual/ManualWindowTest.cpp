@@ -8,8 +8,8 @@
 
 #include <gtest/gtest.h>
 
-#include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/about/AboutWindow.h"
+#include "gui/crosscheck/CrossCheckWindow.h"
 #include "tests/gui/manual/ManualWindowFixture.h"
 
 namespace zelor::test {
@@ -175,7 +175,7 @@ TEST_F(ManualWindow, LeavingTheWindowShowsTheBoardWindow) {
 TEST_F(ManualWindow, AMissingBackdropIsReportedAndTheWindowStillWorks) {
     std::filesystem::remove(folders.home() / "fond1.bmp");
     ModalAnswerer answerer;
-    TForm1 plain(state, windows);
+    TForm1 plain(state);
     ASSERT_EQ(answerer.messages.size(), 1);
     EXPECT_TRUE(answerer.messages.front().contains(QStringLiteral("fond1.bmp")));
     plain.Edit1->setText(QStringLiteral("CHAT"));

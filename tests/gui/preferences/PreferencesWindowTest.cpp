@@ -8,9 +8,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "settings/ProgramState.h"
-#include "gui/app/WindowSet.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/TestFolders.h"
 
 namespace zelor {
@@ -27,14 +26,13 @@ class PreferencesWindow : public ::testing::Test {
   protected:
     test::TestFolders folders;
     ProgramState state{folders.home()};
-    WindowSet windows;  // no board window: these tests never change the language
 };
 
 TEST_F(PreferencesWindow, FrenchStartShowsTheSettings) {
     state.words.index = WordListIndex::Twl98;
     state.request.KeepCount = 15;
     state.LanguageFlag = 0;
-    TForm5 preferences(state, windows);
+    TForm5 preferences(state);
     EXPECT_EQ(preferences.windowTitle(), "LE ZELOR ... ! - Preferences");
     EXPECT_EQ(preferences.Label1->text(), "Dictionnaire par defaut  :");
     EXPECT_EQ(preferences.Label2->text(), "Langue par defaut  :");
@@ -52,7 +50,7 @@ TEST_F(PreferencesWindow, FrenchStartShowsTheSettings) {
 
 TEST_F(PreferencesWindow, NoListShowsNoneInTheLanguage) {
     state.words.index = WordListIndex::None;
-    TForm5 preferences(state, windows);
+    TForm5 preferences(state);
     EXPECT_EQ(preferences.windowTitle(), "LE ZELOR ... ! - Preferences");
     EXPECT_EQ(preferences.Label1->text(), "Default dictionary  :");
     EXPECT_EQ(preferences.Label3->text(), "Words in the RESULTS window :");
@@ -63,7 +61,7 @@ TEST_F(PreferencesWindow, NoListShowsNoneInTheLanguage) {
 
 TEST_F(PreferencesWindow, RetranslatingLeavesAChosenListText) {
     state.LanguageFlag = 0;
-    TForm5 preferences(state, windows);
+    TForm5 preferences(state);
     preferences.ComboBox1->setCurrentIndex(4);  // the player picks "<Aucun>"
     state.LanguageFlag = 1;
     preferences.PreferencesTexts();
@@ -78,7 +76,7 @@ TEST_F(PreferencesWindow, ResultsCountBoxTakesOnlyItsChoices) {
     for (const auto& [text, expected] : cases) {
         SCOPED_TRACE(text);
         state.request.KeepCount = 30;
-        TForm5 preferences(state, windows);
+        TForm5 preferences(state);
         preferences.ComboBox3->setEditText(text);
         preferences.ComboBox3Exit();
         EXPECT_EQ(state.request.KeepCount, expected);
@@ -96,7 +94,7 @@ TEST_F(PreferencesWindow, LanguageBoxPutsTheCurrentNameBack) {
     for (const auto& [flag, typed, shown] : cases) {
         SCOPED_TRACE(typed);
         state.LanguageFlag = static_cast<std::uint8_t>(flag);
-        TForm5 preferences(state, windows);
+        TForm5 preferences(state);
         preferences.ComboBox2->setEditText(typed);
         preferences.ComboBox2Exit();
         EXPECT_EQ(state.LanguageFlag, flag);
@@ -111,7 +109,7 @@ class ShownPreferencesWindow : public PreferencesWindow {
         QApplication::setActiveWindow(&preferences);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&preferences));
     }
-    TForm5 preferences{state, windows};
+    TForm5 preferences{state};
 };
 
 TEST_F(ShownPreferencesWindow, TabOrderStartsAtOk) {

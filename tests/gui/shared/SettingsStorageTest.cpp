@@ -3,8 +3,8 @@
 
 #include <fstream>
 
-#include "settings/ProgramState.h"
 #include "gui/shared/PlatformServices.h"
+#include "settings/ProgramState.h"
 #include "tests/gui/common/TestFolders.h"
 
 namespace zelor {
@@ -27,7 +27,7 @@ class SettingsStorage : public ::testing::Test {
 };
 
 TEST_F(SettingsStorage, LocationFollowsXdgConfigHome) {
-    EXPECT_EQ(platform::SettingsLocation().toStdString(), folders.settingsFile().string());
+    EXPECT_EQ(platform::SettingsLocation(), folders.settingsFile().string());
 }
 
 TEST_F(SettingsStorage, NothingStoredKeepsTheDefaults) {
