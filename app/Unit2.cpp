@@ -16,7 +16,7 @@ namespace {
 
 constexpr int CellWidth = 32;
 constexpr int CellHeight = 15;
-constexpr int GridLine = 1;  // Qt draws a grid line inside its cell
+constexpr int GridLine = 1;   // Qt draws a grid line inside its cell
 constexpr int SlotRows = 27;  // slot 0 (reject counts), then A..Z
 
 // A string grid without headers or scroll bars, cells of the given size.
@@ -85,7 +85,7 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::Button1Click() {
-    const std::filesystem::path path = state_.installFolder() / "dad.exe";
+    const std::filesystem::path path = state_.installedFile("dad.exe");
     // Read only: the probe never writes, so a read-only file must not fail it.
     QFile file(zelor::platform::PathText(path));
     if (!file.open(QIODevice::ReadOnly)) {

@@ -1,9 +1,15 @@
 #include "app/WindowSet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
 
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
+
+#include "app/ProgramState.h"
 #include "app/Unit2.h"
 #include "app/Unit4.h"
 #include "board/Unit3.h"
@@ -54,6 +60,19 @@ class EndRunFilter : public QObject {
 void EndRunWhenClosed(QWidget& mainWindow) {
     QApplication::setQuitOnLastWindowClosed(false);
     mainWindow.installEventFilter(new EndRunFilter(mainWindow));
+}
+
+void QuitAfterStartWhenAsked(TForm3& board, const ProgramState& state) {
+    const char* asked = std::getenv("ZELOR_QUIT_AFTER_START");
+    if (asked == nullptr || std::string_view(asked) != "1") return;
+    QTimer::singleShot(0, &board, [&board, &state] {
+        QString shown = QStringLiteral("none");
+        for (const QAction* item : {board.ODS1, board.SOWPODS1, board.TWL981, board.ZINGARELLI1}) {
+            if (item->isChecked() && state.words.IsLoaded()) shown = item->text();
+        }
+        std::cout << "loaded: " << shown.toStdString() << std::endl;
+        board.close();
+    });
 }
 
 }  // namespace zelor

@@ -1,21 +1,27 @@
 // Program entry: the application titled "ZoRized", the five windows created in
 // order, the board window shown; the run ends when the board window closes,
-// which stores the settings.
+// which stores the settings. Only --version and --help are read from the
+// command line, and they are answered before any window exists.
 #include <QApplication>
+
+#include <iostream>
 
 #include "app/ProgramState.h"
 #include "app/WindowSet.h"
 #include "board/Unit3.h"
 #include "platform/InstallFolder.h"
+#include "settings/ProgramInfo.h"
 
 int main(int argc, char** argv) {
+    if (const auto status = zelor::AnswerInformationOption(argc, argv, std::cout)) return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(zelor::ApplicationTitle);
 
-    zelor::ProgramState state(zelor::InstallFolder());
+    zelor::ProgramState state(zelor::InstallFolders::FromEnvironment());
     zelor::ProgramWindows windows(state);
     TForm3& board = *windows.set().board;
     zelor::EndRunWhenClosed(board);
     board.show();
+    zelor::QuitAfterStartWhenAsked(board, state);
     return QApplication::exec();
 }

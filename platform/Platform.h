@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <string_view>
 
+#include "platform/InstallFolder.h"
+
 class QImage;
 class QWidget;
 
@@ -41,9 +43,9 @@ void KeepOnTop(QWidget* window);
 // Message `number` of the catalogue in a modal warning box captioned
 // "Avertissement" (whatever the language), with a single OK button.
 void ShowMessageNumber(QWidget* parent, int number, std::uint8_t languageFlag);
-// Opens the help page of the language in the installation folder with the
+// Opens the help page of the language from the installation folders with the
 // desktop's default handler; false when the file is missing or cannot be opened.
-bool OpenHelpFile(const std::filesystem::path& installFolder, std::uint8_t languageFlag);
+bool OpenHelpFile(const InstallFolders& folders, std::uint8_t languageFlag);
 // Loads a ".bmp" image; on failure shows the standard error report (a modal
 // critical box naming the file and the system's error text) and returns false.
 bool LoadImageOrReport(QWidget* parent, const std::filesystem::path& file, QImage& image);
