@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
     if (const auto status = zelor::AnswerInformationOption(argc, argv, std::cout)) return *status;
     QApplication application(argc, argv);
     QApplication::setApplicationName(zelor::ApplicationTitle);
+    // Lets the desktop match the windows to the installed menu entry and its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.zelor.Zelor"));
 
     zelor::ProgramState state(zelor::InstallFolders::FromEnvironment());
     zelor::ProgramWindows windows(state);
