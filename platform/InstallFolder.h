@@ -6,9 +6,9 @@
 // is read from the system's data folders, zelor/ under each of $XDG_DATA_DIRS
 // (default /usr/local/share:/usr/share), where a package installs it; so an
 // installed program works for a user whose own folder is empty, and a file the
-// user puts in their folder wins over the installed one. The program writes
-// into the user's folder only. Plain C++ so that the command-line tool can use
-// it too.
+// user puts in their folder wins over the installed one. A file the program
+// makes for the user (a compiled list) goes to the user's folder, never to the
+// system's. Plain C++ so that the command-line tool can use it too.
 #pragma once
 
 #include <filesystem>
