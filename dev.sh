@@ -5,6 +5,7 @@
 #   ./dev.sh test     the same set-up, then every test (ordinary build, then sanitizer build, then short fuzz runs)
 #   ./dev.sh setup    only the set-up (packages, build, installation folder)
 #   ./dev.sh check    install what is missing, then check the layers' includes and the formatting
+#   ./dev.sh package  the set-up, then the Debian package build/zelor_<version>_<arch>.deb, checked
 #
 # The installation folder is $ZELOR_HOME, else $XDG_DATA_HOME/zelor, else ~/.local/share/zelor.
 # Files already in it are kept; ZELOR_FORCE_INSTALL=1 replaces them.
@@ -25,6 +26,7 @@ DEBIAN_PACKAGES=(
   nodejs npm
   wamerican-large witalian
   xvfb xauth
+  python3 librsvg2-bin dpkg-dev lintian desktop-file-utils appstream
 )
 NPM_PACKAGES=(an-array-of-french-words@2 an-array-of-english-words@2)
 
@@ -76,17 +78,19 @@ install_file() {
   cp "$source" "$target.tmp" && mv "$target.tmp" "$target"
 }
 
-# Compiles one word list into the installation folder unless it is already there.
+# Compiles one word list into $BUILD/wordlists (where the package takes it from)
+# unless it is already there, and copies it into the installation folder.
 install_word_list() {
   local name=$1 kind=$2 source=$3 folder=$4
-  local target=$folder/$name
-  if [ -e "$target" ] && [ "${ZELOR_FORCE_INSTALL:-0}" != 1 ]; then return; fi
-  local text=$BUILD/wordlists/$name.txt
-  mkdir -p "$BUILD/wordlists"
-  node "$ROOT/tools/wordlist-source.js" "$kind" "$source" >"$text"
-  "$BUILD/cli/zelor-cli" compile "$text" "$BUILD/wordlists/$name" >/dev/null
-  install_file "$BUILD/wordlists/$name" "$target"
-  echo "  $name"
+  local compiled=$BUILD/wordlists/$name
+  if [ ! -e "$compiled" ] || [ "${ZELOR_FORCE_INSTALL:-0}" = 1 ]; then
+    local text=$compiled.txt
+    mkdir -p "$BUILD/wordlists"
+    node "$ROOT/tools/wordlist-source.js" "$kind" "$source" >"$text"
+    "$BUILD/cli/zelor-cli" compile "$text" "$compiled" >/dev/null
+    echo "  compiled $name"
+  fi
+  install_file "$compiled" "$folder/$name"
 }
 
 fill_install_folder() {
@@ -137,6 +141,15 @@ run_tests() {
   fi
 }
 
+# The Debian package, then its check: installed into a temporary root and run
+# from there with an empty home.
+build_package() {
+  log "Debian package"
+  local package
+  package=$(cd "$BUILD" && cpack | sed -n 's/^CPack: - package: \(.*\) generated\.$/\1/p')
+  "$ROOT/tools/check-package.sh" "$package"
+}
+
 case ${1:-} in
   run)
     setup
@@ -154,8 +167,12 @@ case ${1:-} in
     install_debian_packages
     check_sources
     ;;
+  package)
+    setup
+    build_package
+    ;;
   *)
-    sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'
+    sed -n '2,11p' "$0" | sed 's/^# \{0,1\}//'
     exit 2
     ;;
 esac

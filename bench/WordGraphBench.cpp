@@ -17,8 +17,9 @@ namespace {
 
 std::filesystem::path ListFile() {
     const char* named = std::getenv("ZELOR_BENCH_LIST");
-    return named != nullptr ? std::filesystem::path(named)
-                            : InstallFolder() / WordListFileName(WordListIndex::Sowpods);
+    return named != nullptr
+               ? std::filesystem::path(named)
+               : InstallFolders::FromEnvironment().Find(WordListFileName(WordListIndex::Sowpods));
 }
 
 const WordList& Loaded() {

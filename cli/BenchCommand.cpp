@@ -185,8 +185,9 @@ int RunBench(const BenchArguments& arguments) {
         return ExitFailure;
     }
     const std::filesystem::path list =
-        arguments.list.empty() ? InstallFolder() / WordListFileName(WordListIndex::Sowpods)
-                               : std::filesystem::path(arguments.list);
+        arguments.list.empty()
+            ? InstallFolders::FromEnvironment().Find(WordListFileName(WordListIndex::Sowpods))
+            : std::filesystem::path(arguments.list);
     std::optional<WordList> words = LoadListOrReport(list);
     if (!words) return ExitFailure;
     const LetterTable table = LetterTableNamed(arguments.values);

@@ -2,11 +2,14 @@
 // without a window, for scripts, tests and measurements.
 #include <exception>
 #include <iostream>
+#include <string>
 
 #include "cli/Commands.h"
+#include "settings/ProgramInfo.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Motabule move finder: search, verify and compile word lists without a window."};
+    app.set_version_flag("--version", "zelor-cli " + std::string(zelor::ProgramVersion()));
     app.require_subcommand(1);
     int exitCode = 0;
     zelor::cli::AddCompileCommand(app, exitCode);

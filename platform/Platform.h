@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/InstallFolder.h"
+
 namespace zelor {
 struct ProgramState;
 }
@@ -28,8 +30,8 @@ std::string SettingsLocation();
 
 // The application's beep.
 void Beep();
-// Opens the help page of the language in the installation folder with the
+// Opens the help page of the language from the installation folders with the
 // desktop's default handler; false when the file is missing or cannot be opened.
-bool OpenHelpFile(const std::filesystem::path& installFolder, std::uint8_t languageFlag);
+bool OpenHelpFile(const InstallFolders& folders, std::uint8_t languageFlag);
 
 }  // namespace zelor::platform

@@ -99,4 +99,21 @@ constexpr LanguageChecks LanguageMenuChecks(std::uint8_t languageFlag) {
     return {languageFlag != 0, languageFlag == 0};
 }
 
+// The board window program's answer to --help on the command line.
+inline constexpr BilingualText BoardProgramHelp{
+    "Utilisation : zelor [--version | --help]\n"
+    "Ouvre la fenetre du plateau de Zelor, l'assistant des joueurs de Motabule.\n"
+    "Les listes de mots, les images et les pages d'aide sont lues dans le dossier de\n"
+    "l'utilisateur ($ZELOR_HOME, sinon $XDG_DATA_HOME/zelor), puis dans zelor/ sous\n"
+    "chaque dossier de $XDG_DATA_DIRS.\n"
+    "  --version  affiche la version et s'arrete\n"
+    "  --help     affiche cette aide et s'arrete\n",
+    "Usage: zelor [--version | --help]\n"
+    "Opens the board window of Zelor, the assistant for players of Motabule.\n"
+    "Word lists, images and help pages are read from the user's folder ($ZELOR_HOME,\n"
+    "else $XDG_DATA_HOME/zelor), then from zelor/ under each folder of $XDG_DATA_DIRS.\n"
+    "  --version  print the version and exit\n"
+    "  --help     print this help and exit\n",
+};
+
 }  // namespace zelor

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/BoardState.h"
 #include "engine/SearchRequest.h"
@@ -15,11 +16,16 @@ namespace zelor {
 struct ProgramState {
     // The settings' start values: SOWPODS, English, 30 results (the stored
     // settings, when read, replace them).
-    explicit ProgramState(std::filesystem::path installFolder) : words(std::move(installFolder)) {
+    explicit ProgramState(InstallFolders folders) : words(std::move(folders)) {
         words.index = WordListIndex::Sowpods;
     }
 
-    std::filesystem::path installFolder() const { return words.installFolder(); }
+    // The folder the program writes into (the user's installation folder).
+    const std::filesystem::path& installFolder() const { return words.folders().user(); }
+    // Where the installation file `name` is read from.
+    std::filesystem::path installedFile(std::string_view name) const {
+        return words.folders().Find(name);
+    }
 
     WordList words;
     BoardState board;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/InstallFolder.h"
 #include "wordlist/FileBytes.h"
 #include "wordlist/FileReplacement.h"
 
@@ -104,6 +105,13 @@ std::filesystem::path GraphCachePath(const std::filesystem::path& listFile) {
     return cache;
 }
 
+std::vector<std::filesystem::path> GraphCachePaths(const std::filesystem::path& listFile,
+                                                   const std::filesystem::path& cacheFolder) {
+    std::vector<std::filesystem::path> paths{GraphCachePath(listFile)};
+    if (!cacheFolder.empty()) paths.push_back(GraphCachePath(cacheFolder / listFile.filename()));
+    return paths;
+}
+
 std::optional<WordGraph> ReadGraphCache(const std::filesystem::path& cacheFile,
                                         const ListFingerprint& list) {
     const FileBytes file = ReadFileBytes(cacheFile, MaxCacheBytes);
@@ -149,12 +157,19 @@ std::shared_ptr<const WordGraph> LoadOrBuildGraph(const std::filesystem::path& l
                                                   std::span<const std::uint8_t> data,
                                                   std::span<const std::int32_t> sectionEnds) {
     const ListFingerprint list = FingerprintOf(data, sectionEnds);
-    const std::filesystem::path cacheFile = GraphCachePath(listFile);
-    if (std::optional<WordGraph> cached = ReadGraphCache(cacheFile, list)) {
-        return std::make_shared<const WordGraph>(std::move(*cached));
+    const std::vector<std::filesystem::path> places = GraphCachePaths(listFile, CacheFolder());
+    for (const std::filesystem::path& place : places) {
+        if (std::optional<WordGraph> cached = ReadGraphCache(place, list)) {
+            return std::make_shared<const WordGraph>(std::move(*cached));
+        }
     }
     auto graph = std::make_shared<const WordGraph>(WordGraph::Build(data, sectionEnds));
-    if (!data.empty()) WriteGraphCache(cacheFile, *graph, list);  // no cache is no fault
+    if (data.empty()) return graph;
+    for (const std::filesystem::path& place : places) {
+        std::error_code ignored;  // a folder that cannot be made fails the write below
+        std::filesystem::create_directories(place.parent_path(), ignored);
+        if (WriteGraphCache(place, *graph, list)) break;  // no cache at all is no fault
+    }
     return graph;
 }
 

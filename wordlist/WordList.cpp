@@ -97,13 +97,12 @@ std::string WordListFileName(WordListIndex index) {
     return i < FileNames.size() ? std::string(FileNames[i]) : std::string();
 }
 
-WordList::WordList(std::filesystem::path installFolder)
-    : installFolder_(std::move(installFolder)) {}
+WordList::WordList(InstallFolders folders) : folders_(std::move(folders)) {}
 
 bool WordList::LoadWordList() {
     const std::string name = WordListFileName(index);
     if (name.empty()) return false;
-    return LoadWordListFrom(installFolder_ / name);
+    return LoadWordListFrom(folders_.Find(name));
 }
 
 bool WordList::LoadWordListFrom(const std::filesystem::path& file) {

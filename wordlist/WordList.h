@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/InstallFolder.h"
+
 namespace zelor {
 
 class AnagramIndex;
@@ -35,15 +37,15 @@ inline constexpr std::size_t HeaderSize = 69;  // 56 bytes of sizes + 13 of mark
 inline constexpr std::string_view FileMarker = "$$$ZORIZED$$$";
 inline constexpr std::uint8_t StoredByteOffset = 101;  // stored byte = code + 101 (mod 256)
 
-// File name of list i inside the installation folder ("Zelor.fr", ...);
+// File name of list i in the installation folders ("Zelor.fr", ...);
 // empty for WordListIndex::None.
 std::string WordListFileName(WordListIndex index);
 
 class WordList {
   public:
-    explicit WordList(std::filesystem::path installFolder = {});
+    explicit WordList(InstallFolders folders = {});
 
-    // Loads the file of the current index from the installation folder.
+    // Loads the file of the current index from the installation folders.
     // On failure (index None, missing, unreadable or inconsistent file) nothing
     // in memory changes and the result is false.
     bool LoadWordList();
@@ -57,7 +59,7 @@ class WordList {
     bool HasWords() const { return !data_.empty(); }
 
     WordListIndex index = WordListIndex::None;
-    const std::filesystem::path& installFolder() const { return installFolder_; }
+    const InstallFolders& folders() const { return folders_; }
 
     // Read access to the entries (codes 65..90) and the section end table.
     const std::vector<std::uint8_t>& data() const { return data_; }
@@ -115,7 +117,7 @@ class WordList {
     std::array<std::uint8_t, 16> CrossWordBuffer{};
 
   private:
-    std::filesystem::path installFolder_;
+    InstallFolders folders_;
     std::vector<std::uint8_t> data_;
     std::vector<std::int32_t> sectionEnds_;
     void DropIndexes();

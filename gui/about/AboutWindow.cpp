@@ -45,7 +45,7 @@ TForm4::TForm4(zelor::ProgramState& state)
 }
 
 void TForm4::FormCreate() {
-    if (!zelor::platform::LoadImageOrReport(this, state_.installFolder() / "fond.bmp", backdrop_)) {
+    if (!zelor::platform::LoadImageOrReport(this, state_.installedFile("fond.bmp"), backdrop_)) {
         return;
     }
     AboutTexts();

@@ -1,15 +1,21 @@
 #include "gui/app/WindowSet.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QEvent>
 #include <QPointer>
 #include <QTimer>
+
+#include <cstdlib>
+#include <iostream>
+#include <string_view>
 
 #include "gui/about/AboutWindow.h"
 #include "gui/board/BoardWindow.h"
 #include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/manual/ManualWindow.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "settings/ProgramState.h"
 
 namespace zelor {
 
@@ -102,6 +108,19 @@ class EndRunFilter : public QObject {
 void EndRunWhenClosed(QWidget& mainWindow) {
     QApplication::setQuitOnLastWindowClosed(false);
     mainWindow.installEventFilter(new EndRunFilter(mainWindow));
+}
+
+void QuitAfterStartWhenAsked(TForm3& board, const ProgramState& state) {
+    const char* asked = std::getenv("ZELOR_QUIT_AFTER_START");
+    if (asked == nullptr || std::string_view(asked) != "1") return;
+    QTimer::singleShot(0, &board, [&board, &state] {
+        QString shown = QStringLiteral("none");
+        for (const QAction* item : {board.ODS1, board.SOWPODS1, board.TWL981, board.ZINGARELLI1}) {
+            if (item->isChecked() && state.words.IsLoaded()) shown = item->text();
+        }
+        std::cout << "loaded: " << shown.toStdString() << std::endl;
+        board.close();
+    });
 }
 
 }  // namespace zelor

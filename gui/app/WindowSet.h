@@ -58,4 +58,11 @@ class ProgramWindows {
 // closing only hides them.
 void EndRunWhenClosed(QWidget& mainWindow);
 
+// The start-up check of an installation: when the environment variable
+// ZELOR_QUIT_AFTER_START is 1, once the event loop runs, prints on standard
+// output the word list that the board window shows as loaded ("loaded:
+// SOWPODS", or "loaded: none") and closes the board window as the user would.
+// Without the variable nothing happens.
+void QuitAfterStartWhenAsked(TForm3& board, const ProgramState& state);
+
 }  // namespace zelor

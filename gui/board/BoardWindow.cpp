@@ -94,7 +94,7 @@ void TForm3::LoadImages() {
     }};
     for (const auto& [name, pixmap] : images) {
         QImage image;
-        if (!zelor::platform::LoadImageOrReport(this, state_.installFolder() / name, image)) return;
+        if (!zelor::platform::LoadImageOrReport(this, state_.installedFile(name), image)) return;
         *pixmap = QPixmap::fromImage(image);
     }
 }

@@ -76,7 +76,7 @@ void TForm3::Label5Click() {
 }
 
 void TForm3::aide2Click() {
-    if (!zelor::platform::OpenHelpFile(state_.installFolder(), state_.LanguageFlag)) {
+    if (!zelor::platform::OpenHelpFile(state_.words.folders(), state_.LanguageFlag)) {
         ShowMessageNumber(5);
     }
 }

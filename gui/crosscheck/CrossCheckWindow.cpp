@@ -85,7 +85,7 @@ void TForm2::FormCreate() {
 }
 
 void TForm2::Button1Click() {
-    const std::filesystem::path path = state_.installFolder() / "dad.exe";
+    const std::filesystem::path path = state_.installedFile("dad.exe");
     // Read only: the probe never writes, so a read-only file must not fail it.
     QFile file(zelor::platform::PathText(path));
     if (!file.open(QIODevice::ReadOnly)) {

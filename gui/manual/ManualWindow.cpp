@@ -221,7 +221,7 @@ void TForm1::CreateMenu() {
 void TForm1::FormCreate() {
     zelor::platform::KeepOnTop(this);
     // An unreadable image is reported; the window then keeps its plain background.
-    zelor::platform::LoadImageOrReport(this, state_.installFolder() / "fond1.bmp", backdrop_);
+    zelor::platform::LoadImageOrReport(this, state_.installedFile("fond1.bmp"), backdrop_);
 }
 
 void TForm1::FormPaint() {
@@ -355,7 +355,10 @@ std::optional<std::filesystem::path> TForm1::ChooseCompilerInput() {
 void TForm1::OdsMotabuleClick() {
     const std::optional<std::filesystem::path> input = ChooseCompilerInput();
     if (!input) return;
+    // The user's folder takes the output; a new user may not have it yet.
     const std::filesystem::path output = state_.installFolder() / CompilerOutputName;
+    std::error_code ignored;  // a folder that cannot be made fails the write, which reports it
+    std::filesystem::create_directories(state_.installFolder(), ignored);
     zelor::CompileProgress progress;
     progress.lengthStarted = [this, &input](int length) {
         if (length == zelor::MinWordLength) ShowAsIs(Edit2, zelor::platform::PathText(*input));

@@ -25,13 +25,13 @@ void KeepOnTop(QWidget* window) {
     window->setAttribute(Qt::WA_ShowWithoutActivating, showedWithoutActivating);
 }
 
-bool OpenHelpFile(const std::filesystem::path& installFolder, std::uint8_t languageFlag) {
+bool OpenHelpFile(const InstallFolders& folders, std::uint8_t languageFlag) {
 #ifdef _WIN32
     const char* name = languageFlag == 0 ? "st.chm" : "ste.chm";
 #else
     const char* name = languageFlag == 0 ? "st.html" : "ste.html";
 #endif
-    const std::filesystem::path file = installFolder / name;
+    const std::filesystem::path file = folders.Find(name);
     std::error_code error;
     if (!std::filesystem::is_regular_file(file, error)) return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(PathText(file)));

@@ -1,11 +1,14 @@
-// The graph's cache file beside the list: used only when it matches the list
-// in memory and is whole; otherwise rebuilt and replaced. A load keeps the graph
-// of its own list, and a failed load the previous list's.
+// The graph's cache file beside the list, or in the cache folder when it
+// cannot go there: used only when it matches the list in memory and is whole;
+// otherwise rebuilt and replaced. A load keeps the graph of its own list, and a
+// failed load the previous list's.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 
 #include "CompiledFile.h"
+#include "tests/common/ScopedEnvironment.h"
 #include "wordlist/GraphCache.h"
 #include "wordlist/WordGraph.h"
 #include "wordlist/WordList.h"
@@ -17,7 +20,10 @@ const std::vector<std::string> Words{"AA", "AB", "BA", "ABS", "TABS", "STAB", "Q
 
 class GraphCacheTest : public ::testing::Test {
   protected:
-    void SetUp() override { WriteFile(listFile, CompiledFileBytes(Words)); }
+    void SetUp() override {
+        WriteFile(listFile, CompiledFileBytes(Words));
+        environment.Set("XDG_CACHE_HOME", cacheHome.path().string());
+    }
 
     WordList Load() {
         WordList list;
@@ -28,6 +34,8 @@ class GraphCacheTest : public ::testing::Test {
     TempFolder folder;
     std::filesystem::path listFile = folder / "Zelor.sp";
     std::filesystem::path cacheFile = folder / "Zelor.sp.graph";
+    TempFolder cacheHome;
+    ScopedEnvironment environment;
 };
 
 TEST_F(GraphCacheTest, ALoadWritesTheCacheAndTheNextLoadReadsIt) {
@@ -87,6 +95,21 @@ TEST_F(GraphCacheTest, ACacheThatCannotBeWrittenIsNoFault) {
         ++entries;
     }
     EXPECT_EQ(entries, 2);  // the list and the folder in the cache's place
+}
+
+// A list in a folder that cannot take the cache (a system installation) keeps
+// it in the cache folder, and the next load reads it there.
+TEST_F(GraphCacheTest, TheCacheFolderTakesTheCacheOfAListItCannotSitBeside) {
+    std::filesystem::create_directory(cacheFile);
+    const WordList first = Load();
+    const std::filesystem::path kept = cacheHome / "zelor" / "Zelor.sp.graph";
+    ASSERT_TRUE(std::filesystem::is_regular_file(kept));
+
+    const auto yearAgo =
+        std::filesystem::file_time_type::clock::now() - std::chrono::hours(24 * 365);
+    std::filesystem::last_write_time(kept, yearAgo);
+    EXPECT_EQ(Load().Graph()->Nodes(), first.Graph()->Nodes());
+    EXPECT_EQ(std::filesystem::last_write_time(kept), yearAgo);  // read, not written again
 }
 
 TEST_F(GraphCacheTest, AFailedLoadKeepsThePreviousListAndItsGraph) {

@@ -33,6 +33,20 @@ class WordListTest : public ::testing::Test {
     }
 };
 
+TEST_F(WordListTest, AListTheUserFolderLacksIsLoadedFromASystemFolder) {
+    const TempFolder system;
+    WriteFile(system / "Zelor.sp", CompiledFileBytes({"ZA"}));
+    WordList installed(InstallFolders(folder.path(), {system.path()}));
+    installed.index = WordListIndex::Sowpods;
+    ASSERT_TRUE(installed.LoadWordList());
+    EXPECT_TRUE(installed.ContainsWord(Codes("ZA")));
+
+    Write("Zelor.sp", CompiledFileBytes({"AB"}));  // the user's own list wins
+    ASSERT_TRUE(installed.LoadWordList());
+    EXPECT_TRUE(installed.ContainsWord(Codes("AB")));
+    EXPECT_FALSE(installed.ContainsWord(Codes("ZA")));
+}
+
 TEST_F(WordListTest, LoadHoldsKeyThenWordPerEntry) {
     ASSERT_TRUE(words.LoadWordListFrom(Write("list", CompiledFileBytes({"NIE"}))));
     EXPECT_EQ(words.data(), Codes("EINNIE"));

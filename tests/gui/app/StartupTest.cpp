@@ -19,6 +19,7 @@
 #include "gui/preferences/PreferencesWindow.h"
 #include "gui/shared/PlatformServices.h"
 #include "settings/ProgramState.h"
+#include "tests/common/ScopedEnvironment.h"
 #include "tests/gui/common/InstalledFiles.h"
 #include "tests/gui/common/ModalAnswer.h"
 #include "tests/gui/common/TestFolders.h"
@@ -221,6 +222,42 @@ TEST_F(Startup, OnlyClosingTheBoardEndsTheRun) {
     EXPECT_TRUE(ranOnAfterOtherWindowsClosed);
     EXPECT_EQ(Stored().words.index, WordListIndex::Sowpods);  // the close stored the settings
     EXPECT_TRUE(std::filesystem::exists(folders.settingsFile()));
+}
+
+struct QuitCase {
+    const char* name;
+    std::optional<std::string> asked;  // ZELOR_QUIT_AFTER_START
+    bool sowpodsInstalled;
+    std::string printed;
+};
+
+// The start-up check of an installation reports what the board window shows
+// and ends the run as a close by the user does (the settings are stored).
+TEST_F(Startup, QuitAfterStartReportsTheLoadedListAndClosesTheBoard) {
+    const QuitCase cases[] = {
+        {"asked", "1", true, "loaded: SOWPODS\n"},
+        {"not asked", std::nullopt, true, ""},
+        {"another value", "yes", true, ""},
+        {"asked, list missing", "1", false, "loaded: none\n"},
+    };
+    for (const QuitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (!c.sowpodsInstalled) std::filesystem::remove(folders.home() / "Zelor.sp");
+        std::filesystem::remove(folders.settingsFile());
+        test::ScopedEnvironment environment;
+        environment.Set("ZELOR_QUIT_AFTER_START", c.asked);
+        ProgramState state(folders.home());
+        ProgramWindows windows(state);
+        TForm3& board = *windows.set().board;
+        EndRunWhenClosed(board);
+        board.show();
+        ::testing::internal::CaptureStdout();
+        QuitAfterStartWhenAsked(board, state);
+        QTimer::singleShot(500, &board, [&board] { board.close(); });  // when not asked
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), c.printed);
+        EXPECT_TRUE(std::filesystem::exists(folders.settingsFile()));
+    }
 }
 
 }  // namespace
