@@ -67,9 +67,12 @@ bool DecodePosition(std::string_view code, ParsedLine& parsed) {
 }
 
 bool IsCapitalWord(std::string_view word) {
-    if (word.size() < 2 || word.size() > static_cast<std::size_t>(BoardSize)) return false;
+    if (word.size() < static_cast<std::size_t>(MinWordLength) ||
+        word.size() > static_cast<std::size_t>(MaxWordLength)) {
+        return false;
+    }
     for (char c : word) {
-        if (c < 'A' || c > 'Z') return false;
+        if (!IsCapital(c)) return false;
     }
     return true;
 }

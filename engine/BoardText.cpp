@@ -59,7 +59,7 @@ std::optional<std::string> ReadBoardText(std::string_view text, BoardState& boar
         for (int c = 0; c < BoardSize; ++c) {
             const char mark = lines[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             if (mark == '.') continue;
-            if (mark >= 'A' && mark <= 'Z') {
+            if (IsCapital(mark)) {
                 const auto code = static_cast<std::uint8_t>(mark);
                 board.PutTile(c, r, code, board.LetterValue(code));
             } else if (mark >= 'a' && mark <= 'z') {

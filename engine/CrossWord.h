@@ -17,10 +17,10 @@ struct CrossWordCheck {
     int score = 0;  // when Valid: the cross word's score with the real letter
 };
 
-// The cross word of `letter` on the empty cell at `position` of `crossLine`: the
+// The cross word of `letter` on the empty square at `position` of `crossLine`: the
 // board letters before and after it on that line. A first check looks the word
 // up and records the outcome in the cache (an Invalid letter also counts in the
-// cell's RejectCount); later checks read the cache.
+// square's RejectCount); later checks read the cache.
 CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLine crossLine,
                               int position, std::uint8_t letter);
 

@@ -14,7 +14,6 @@
 #include <random>
 
 #include "CompiledFile.h"
-#include "engine/SearchDispatch.h"
 #include "engine/SearchRequest.h"
 #include "tests/properties/ReferenceRules.h"
 #include "tests/properties/ResultChecks.h"
@@ -63,8 +62,8 @@ std::set<std::string> MakeWords() {
 struct LineCollector : SearchObserver {
     std::vector<std::string> lines;
     std::vector<int> messages;
-    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
-    void ShowMessageNumber(int number) override { messages.push_back(number); }
+    void ResultLineKept(const std::string& line) override { lines.push_back(line); }
+    void SearchRefused(int number) override { messages.push_back(number); }
 };
 
 std::string PickWord(const std::vector<std::string>& words, std::mt19937& random) {
@@ -169,12 +168,14 @@ struct Vocabulary {
 // A new game with random letter values (zero included) on the standard premiums.
 Game NewGame(const Vocabulary& vocabulary, std::mt19937& random) {
     Game game{{vocabulary.set}, {}, {}};
-    for (auto& value : game.rules.letterValues)
-        value = std::uniform_int_distribution<int>(0, 10)(random);
-    std::copy(game.rules.letterValues.begin(), game.rules.letterValues.end(),
-              game.board.ActiveLetterValues.begin());
+    LetterValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        game.rules.letterValues[i] = std::uniform_int_distribution<int>(0, 10)(random);
+        values[i] = static_cast<std::uint8_t>(game.rules.letterValues[i]);
+    }
+    game.board.SetLetterValues(values);
     for (int i = 0; i < Size * Size; ++i)
-        game.rules.premiums[i] = static_cast<int>(game.board.PremiumMap[i]);
+        game.rules.premiums[i] = static_cast<int>(game.board.PremiumMap()[i]);
     return game;
 }
 
@@ -220,7 +221,6 @@ TEST(SearchProperties, ListedLinesAreValidAndNoBetterPlacementIsMissing) {
             const int keepCount = KeepCounts[percent(random) % KeepCounts.size()];
             std::vector<std::string> lines;
             for (SearchEngine engine : {SearchEngine::Reference, SearchEngine::Fast}) {
-                if (!EngineAvailable(engine)) continue;
                 if (!SearchAndCheck(vocabulary.list, game, engine, rack, box, keepCount, lines)) {
                     FAIL() << "seed " << seed << ", after " << counts.positions << " positions";
                 }
