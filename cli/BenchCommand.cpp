@@ -12,7 +12,7 @@
 #include "cli/BenchPositions.h"
 #include "cli/BoardFile.h"
 #include "cli/Commands.h"
-#include "cli/LetterTableOption.h"
+#include "cli/LetterValuesOption.h"
 #include "cli/LoadList.h"
 #include "engine/SearchDispatch.h"
 #include "engine/SearchRequest.h"
@@ -53,7 +53,7 @@ struct BenchSearch {
 
 class CollectingObserver : public SearchObserver {
   public:
-    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
+    void ResultLineKept(const std::string& line) override { lines.push_back(line); }
     std::vector<std::string> lines;
 };
 
@@ -77,10 +77,10 @@ class Fnv1a64 {
 
 std::string RackClass(std::string_view rack) {
     const RackReading reading = ReadRack(rack);
-    if (reading.blanks == 2) return "two blanks";
+    if (reading.blanks == MaxRackBlanks) return "two blanks";
     if (reading.blanks == 1) return "one blank";
     const std::size_t tiles = reading.letters.size();
-    return tiles == 15 ? "15 tiles" : std::to_string(tiles) + " letters";
+    return tiles == MaxRackTiles ? "15 tiles" : std::to_string(tiles) + " letters";
 }
 
 long long Median(std::vector<long long> values) {
@@ -155,7 +155,7 @@ std::optional<std::vector<BenchSearch>> FolderSearches(const std::filesystem::pa
 // One search from a cold board; returns the processor time it took, in
 // microseconds: on a machine shared with other work this varies far less than
 // the time on the clock.
-long long TimedSearch(const WordList& words, const BenchSearch& search, LetterTable table,
+long long TimedSearch(const WordList& words, const BenchSearch& search, WordListIndex table,
                       SearchEngine engine, Fnv1a64& checksum) {
     BoardState board;
     board.SelectLetterValues(table);
@@ -179,19 +179,14 @@ long long TimedSearch(const WordList& words, const BenchSearch& search, LetterTa
 int RunBench(const BenchArguments& arguments) {
     const SearchEngine engine =
         arguments.engine == "fast" ? SearchEngine::Fast : SearchEngine::Reference;
-    if (!EngineAvailable(engine)) {
-        std::cerr << "zelor-cli: the " << arguments.engine
-                  << " engine is not available in this build\n";
-        return ExitFailure;
-    }
     const std::filesystem::path list =
         arguments.list.empty()
             ? InstallFolders::FromEnvironment().Find(WordListFileName(WordListIndex::Sowpods))
             : std::filesystem::path(arguments.list);
     std::optional<WordList> words = LoadListOrReport(list);
     if (!words) return ExitFailure;
-    const LetterTable table = LetterTableNamed(arguments.values);
-    words->index = ListIndexOf(table);
+    const WordListIndex table = WordListNamed(arguments.values);
+    words->index = table;
     const std::optional<std::vector<BenchSearch>> searches =
         arguments.positions.empty() ? BuiltInSearches() : FolderSearches(arguments.positions);
     if (!searches) return ExitFailure;
@@ -229,7 +224,7 @@ void AddBenchCommand(CLI::App& app, int& exitCode) {
     auto arguments = std::make_shared<BenchArguments>();
     command->add_option("--list", arguments->list,
                         "compiled word-list file (default: Zelor.sp in the installation folder)");
-    AddLetterTableOption(*command, arguments->values);
+    AddLetterValuesOption(*command, arguments->values);
     command->add_option("--positions", arguments->positions,
                         "folder of NAME.board and NAME.rack files (default: the built-in set)");
     command->add_option("--engine", arguments->engine, "fast (default) or reference")

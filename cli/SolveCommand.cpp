@@ -8,7 +8,7 @@
 
 #include "cli/BoardFile.h"
 #include "cli/Commands.h"
-#include "cli/LetterTableOption.h"
+#include "cli/LetterValuesOption.h"
 #include "cli/LoadList.h"
 #include "cli/PositionFile.h"
 #include "engine/ScoreBreakdown.h"
@@ -81,11 +81,11 @@ class PrintingObserver : public SearchObserver {
     PrintingObserver(std::uint8_t languageFlag, const BoardState* explainedBoard)
         : languageFlag_(languageFlag), explainedBoard_(explainedBoard) {}
 
-    void ShowMessageNumber(int number) override {
+    void SearchRefused(int number) override {
         std::cerr << MessageText(number, languageFlag_) << '\n';
         failed = true;
     }
-    void AppendResultLine(const std::string& line) override {
+    void ResultLineKept(const std::string& line) override {
         std::cout << line << '\n';
         if (explainedBoard_ && !PrintExplanation(*explainedBoard_, line)) failed = true;
     }
@@ -109,8 +109,8 @@ int RunSolve(const SolveArguments& arguments) {
     const std::uint8_t languageFlag = arguments.language == "fr" ? 0 : 1;
     std::optional<WordList> words = LoadListOrReport(arguments.list, languageFlag);
     if (!words) return ExitFailure;
-    const LetterTable table = LetterTableNamed(arguments.values);
-    words->index = ListIndexOf(table);
+    const WordListIndex table = WordListNamed(arguments.values);
+    words->index = table;
     BoardState board;
     board.SelectLetterValues(table);
     if (!arguments.board.empty() && !ReadBoardFile(arguments.board, board)) return ExitFailure;
@@ -142,7 +142,7 @@ void AddSolveCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("solve", SolveHelp);
     auto arguments = std::make_shared<SolveArguments>();
     command->add_option("--list", arguments->list, "compiled word-list file")->required();
-    AddLetterTableOption(*command, arguments->values);
+    AddLetterValuesOption(*command, arguments->values);
     CLI::Option* board =
         command->add_option("--board", arguments->board, "board file (default: an empty board)");
     CLI::Option* position =

@@ -8,12 +8,6 @@
 
 namespace zelor {
 
-struct Square {
-    int column = 0;
-    int row = 0;
-    bool operator==(const Square&) const = default;
-};
-
 // Parses a results line (score, word, position code, up to two blank indexes) and
 // writes its word onto the board, keeping every invariant. Returns the squares
 // written, in word order; an unparsable line or one that leaves the board writes

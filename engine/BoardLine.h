@@ -10,11 +10,6 @@
 
 namespace zelor {
 
-struct Cell {
-    int column = 0;
-    int row = 0;
-};
-
 inline constexpr Direction Across(Direction direction) {
     return direction == Direction::Horizontal ? Direction::Vertical : Direction::Horizontal;
 }
@@ -23,27 +18,18 @@ struct BoardLine {
     Direction direction = Direction::Horizontal;
     int index = 0;
 
-    Cell At(int position) const {
-        return direction == Direction::Horizontal ? Cell{position, index} : Cell{index, position};
+    Square At(int position) const {
+        return direction == Direction::Horizontal ? Square{position, index}
+                                                  : Square{index, position};
     }
     // The line across this one through `position`; this line's index is the
-    // position of the crossing cell on it.
+    // position of the crossing square on it.
     BoardLine AcrossAt(int position) const { return {Across(direction), position}; }
 };
 
-// The LineSummary of a line: letter count, first and last position holding one.
-struct LineSummary {
-    int count = 0;
-    int first = 0;
-    int last = 0;
-};
-
 inline LineSummary SummaryOf(const BoardState& board, BoardLine line) {
-    const auto& l = board.BoardLetters;
-    if (line.direction == Direction::Horizontal) {
-        return {l[15][line.index], l[16][line.index], l[17][line.index]};
-    }
-    return {l[line.index][15], l[line.index][16], l[line.index][17]};
+    return line.direction == Direction::Horizontal ? board.RowSummary(line.index)
+                                                   : board.ColumnSummary(line.index);
 }
 
 // The cache fields that hold the cross words running in `crossDirection`.

@@ -18,7 +18,7 @@ namespace zelor {
 namespace {
 
 constexpr int LineCount = 2 * BoardSize;  // rows then columns: the progress range
-constexpr int DeadCell = 26;              // RejectCount of a cell where no letter fits
+constexpr int DeadSquare = LetterCount;   // RejectCount of a square where no letter fits
 constexpr std::size_t MaxPool = 2 * BoardSize;
 
 // Rack letters and blanks of the search.
@@ -50,8 +50,8 @@ struct Window {
 };
 
 bool HoldsLetter(const BoardState& board, BoardLine line, int position) {
-    const Cell cell = line.At(position);
-    return InsideBoard(position) && board.HasLetter(cell.column, cell.row);
+    const Square square = line.At(position);
+    return InsideBoard(position) && board.HasLetter(square.column, square.row);
 }
 
 bool LineHasLetters(const BoardState& board, BoardLine line) {
@@ -98,8 +98,9 @@ bool HasCrossNeighbour(const BoardState& board, BoardLine line, int position) {
 }
 
 int RejectCountAt(const BoardState& board, BoardLine line, int position) {
-    const Cell cell = line.At(position);
-    return board.Cache[cell.column][cell.row][0][CacheFieldsOf(Across(line.direction)).rejectCount];
+    const Square square = line.At(position);
+    return board.CacheAt(square.column,
+                         square.row)[0][CacheFieldsOf(Across(line.direction)).rejectCount];
 }
 
 class BoardSearcher {
@@ -108,13 +109,12 @@ class BoardSearcher {
 
     void Run() {
         SearchObserver& observer = context_.observer;
-        observer.SetProgressRange(1, LineCount);
-        observer.ShowWaitingCaption();
+        observer.ProgressRange(1, LineCount);
         context_.request.Store.AdmissionScore = 0;
         int progress = 0;
         for (Direction direction : {Direction::Horizontal, Direction::Vertical}) {
             for (int index = 0; index < BoardSize; ++index) {
-                observer.SetProgressPosition(++progress);
+                observer.Progress(++progress);
                 const BoardLine line{direction, index};
                 if (NearLetters(board(), line) && !SearchLine(line)) return;
             }
@@ -127,13 +127,14 @@ class BoardSearcher {
     // All lengths of one line; false when the user asked to stop.
     bool SearchLine(BoardLine line) {
         const Span span = SearchSpan(board(), line, rack_.Tiles());
-        const int maxLength = std::max(2, SummaryOf(board(), line).count + rack_.Tiles());
-        for (int length = 2; length <= maxLength; ++length) {
+        const int maxLength =
+            std::max(MinWordLength, SummaryOf(board(), line).count + rack_.Tiles());
+        for (int length = MinWordLength; length <= maxLength; ++length) {
             for (int start = span.lo; start + length - 1 <= span.hi;) {
                 start = SearchWindow(line, start, length);
             }
-            ShowBestScore(context_);
-            context_.observer.ProcessPendingEvents();
+            ReportBestScore(context_);
+            context_.observer.LetUserAct();
             if (board().StopRequested) return false;
         }
         return true;
@@ -147,17 +148,17 @@ class BoardSearcher {
         Window window{.line = line, .start = start, .length = length};
         for (int k = 0; k < length; ++k) {
             const int position = start + k;
-            const Cell cell = line.At(position);
+            const Square square = line.At(position);
             const auto i = static_cast<std::size_t>(k);
-            window.squares[i] = {board().Premium(cell.column, cell.row), true,
+            window.squares[i] = {board().Premium(square.column, square.row), true,
                                  HasCrossNeighbour(board(), line, position)};
-            if (board().HasLetter(cell.column, cell.row)) {
-                window.letters[i] = board().Letter(cell.column, cell.row);
-                window.points[i] = board().TileValue(cell.column, cell.row);
+            if (board().HasLetter(square.column, square.row)) {
+                window.letters[i] = board().Letter(square.column, square.row);
+                window.points[i] = board().TileValue(square.column, square.row);
                 window.squares[i].empty = false;
                 window.pool[window.poolSize++] = window.letters[i];
                 ++window.boardLetters;
-            } else if (RejectCountAt(board(), line, position) >= DeadCell) {
+            } else if (RejectCountAt(board(), line, position) >= DeadSquare) {
                 return position + 1;
             }
         }
@@ -232,7 +233,7 @@ class BoardSearcher {
 };
 
 Rack RackOf(const SearchContext& context, int letterCount, int blankCount) {
-    const auto count = static_cast<std::size_t>(std::clamp(letterCount, 0, 15));
+    const auto count = static_cast<std::size_t>(std::clamp(letterCount, 0, MaxRackTiles));
     return {std::span(context.request.RackCodes).first(count), blankCount};
 }
 

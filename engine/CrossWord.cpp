@@ -10,8 +10,8 @@ namespace zelor {
 
 LetterRun RunThrough(const BoardState& board, BoardLine line, int position) {
     auto holdsLetter = [&](int p) {
-        const Cell cell = line.At(p);
-        return InsideBoard(p) && board.HasLetter(cell.column, cell.row);
+        const Square square = line.At(p);
+        return InsideBoard(p) && board.HasLetter(square.column, square.row);
     };
     LetterRun run{position, position};
     while (holdsLetter(run.first - 1))
@@ -25,21 +25,21 @@ int CrossWordScore(const BoardState& board, BoardLine crossLine, LetterRun run, 
                    int points) {
     int boardPoints = 0;
     for (int p = run.first; p <= run.last; ++p) {
-        const Cell at = crossLine.At(p);
+        const Square at = crossLine.At(p);
         if (p != position) boardPoints += board.TileValue(at.column, at.row);
     }
-    const Cell cell = crossLine.At(position);
-    const PremiumKind premium = board.Premium(cell.column, cell.row);
+    const Square square = crossLine.At(position);
+    const PremiumKind premium = board.Premium(square.column, square.row);
     return (boardPoints + points * LetterMultiplier(premium)) * WordMultiplier(premium);
 }
 
 CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLine crossLine,
                               int position, std::uint8_t letter) {
     if (!IsLetterCode(letter)) return {CrossOutcome::Invalid, 0};
-    const Cell cell = crossLine.At(position);
+    const Square square = crossLine.At(position);
     const CacheFields fields = CacheFieldsOf(crossLine.direction);
-    auto& cellCache = board.Cache[cell.column][cell.row];
-    auto& entry = cellCache[letter - 64];
+    auto& squareCache = board.CacheAt(square.column, square.row);
+    auto& entry = squareCache[LetterIndexOf(letter)];
     switch (static_cast<CrossFlag>(entry[fields.flag])) {
         case CrossFlag::Invalid:
             return {CrossOutcome::Invalid, 0};
@@ -54,7 +54,7 @@ CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLin
 
     std::array<std::uint8_t, BoardSize> codes{};
     for (int p = run.first; p <= run.last; ++p) {
-        const Cell at = crossLine.At(p);
+        const Square at = crossLine.At(p);
         codes[static_cast<std::size_t>(p - run.first)] =
             p == position ? letter : board.Letter(at.column, at.row);
     }
@@ -66,7 +66,7 @@ CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLin
         entry[fields.score] = static_cast<std::int16_t>(score);
         return {CrossOutcome::Valid, score};
     }
-    ++cellCache[0][fields.rejectCount];
+    ++squareCache[0][fields.rejectCount];
     entry[fields.flag] = static_cast<std::int16_t>(CrossFlag::Invalid);
     return {CrossOutcome::Invalid, 0};
 }

@@ -32,10 +32,10 @@ LetterRun RunThrough(const BoardState& board, BoardLine line, int position);
 int CrossWordScore(const BoardState& board, BoardLine crossLine, LetterRun run, int position,
                    int points);
 
-// The cross word of `letter` on the empty cell at `position` of `crossLine`: the
+// The cross word of `letter` on the empty square at `position` of `crossLine`: the
 // board letters before and after it on that line. A first check looks the word
 // up and records the outcome in the cache (an Invalid letter also counts in the
-// cell's RejectCount); later checks read the cache.
+// square's RejectCount); later checks read the cache.
 CrossWordCheck CheckCrossWord(const WordList& words, BoardState& board, BoardLine crossLine,
                               int position, std::uint8_t letter);
 

@@ -14,8 +14,8 @@
 namespace zelor {
 namespace {
 
-constexpr int CentreRow = 7;
-constexpr int CentreColumn = 7;
+constexpr int CentreRow = BoardSize / 2;
+constexpr int CentreColumn = BoardSize / 2;
 
 // First and last start column of a word of this length through the centre.
 int FirstStart(int length) {
@@ -45,7 +45,7 @@ void OfferOnCentreRow(SearchContext& context, std::span<const std::uint8_t> word
     const std::optional<int> total = WithAllTilesBonus(score.Total(), length, context.request.Mode);
     if (!total) return;
     OfferPlacement(context, {*total, wordOffset, length, Direction::Horizontal,
-                             Cell{start, CentreRow}, blankText});
+                             Square{start, CentreRow}, blankText});
 }
 
 }  // namespace
@@ -53,14 +53,15 @@ void OfferOnCentreRow(SearchContext& context, std::span<const std::uint8_t> word
 void EmptyBoardSearch(SearchContext& context, int minLength, int maxLength, int letterCount,
                       int blankCount) {
     SearchObserver& observer = context.observer;
-    observer.SetProgressRange(minLength, maxLength);
-    observer.ShowWaitingCaption();
+    observer.ProgressRange(minLength, maxLength);
     context.request.Store.AdmissionScore = 0;
-    const auto rack = std::span(context.request.RackCodes)
-                          .first(static_cast<std::size_t>(std::clamp(letterCount, 0, 15)));
+    const auto rack =
+        std::span(context.request.RackCodes)
+            .first(static_cast<std::size_t>(std::clamp(letterCount, 0, MaxRackTiles)));
     const std::uint8_t* data = context.words.data().data();
-    for (int length = std::max(minLength, 2); length <= std::min(maxLength, 15); ++length) {
-        observer.SetProgressPosition(length);
+    for (int length = std::max(minLength, MinWordLength);
+         length <= std::min(maxLength, MaxWordLength); ++length) {
+        observer.Progress(length);
         const auto size = static_cast<std::size_t>(length);
         const std::span<const std::uint8_t> section = SectionEntries(context.words, length);
         for (std::size_t entry = 0; entry < section.size(); entry += 2 * size) {
@@ -75,8 +76,8 @@ void EmptyBoardSearch(SearchContext& context, int minLength, int maxLength, int 
             }
         }
     }
-    ShowBestScore(context);
-    observer.ProcessPendingEvents();
+    ReportBestScore(context);
+    observer.LetUserAct();
 }
 
 }  // namespace zelor

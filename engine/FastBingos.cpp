@@ -6,10 +6,6 @@
 
 namespace zelor {
 
-int BingoPlay::Ceiling() const {
-    return letterSum * wordFactor + crossSum + AllTilesBonus;
-}
-
 FoundPlay BingoPlay::AsFound() const {
     FoundPlay play;
     play.left = left;
@@ -25,7 +21,7 @@ FoundPlay BingoPlay::AsFound() const {
 }
 
 BingoFinder::BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex& anagrams,
-                         const FastRack& rack, const TileValues& values)
+                         const FastRack& rack, const FastLetterValues& values)
     : data_(data), anagrams_(anagrams), rack_(rack), values_(values) {}
 
 std::vector<BingoPlay> BingoFinder::PlaysAt(const FastLine& line, int anchor) const {

@@ -15,7 +15,7 @@
 
 namespace zelor {
 
-inline constexpr int BingoTiles = 7;
+inline constexpr int BingoTiles = AllTilesCount;
 
 // A play found by anagram lookup, kept until its anchor's turn comes.
 struct BingoPlay {
@@ -28,16 +28,13 @@ struct BingoPlay {
     int crossSum = 0;
     int blanks = 0;
 
-    // The play's score with every tile at full value, bonus included: at
-    // least its listed score.
-    int Ceiling() const;
     FoundPlay AsFound() const;
 };
 
 class BingoFinder {
   public:
     BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex& anagrams,
-                const FastRack& rack, const TileValues& values);
+                const FastRack& rack, const FastLetterValues& values);
 
     // The plays of all seven tiles whose leftmost anchor is `anchor`.
     std::vector<BingoPlay> PlaysAt(const FastLine& line, int anchor) const;
@@ -54,7 +51,7 @@ class BingoFinder {
     std::span<const std::uint8_t> data_;
     const AnagramIndex& anagrams_;
     const FastRack& rack_;
-    const TileValues& values_;
+    const FastLetterValues& values_;
     // Words found so far, by the board letters they hold (packed sorted tiles).
     mutable std::vector<std::pair<std::uint64_t, std::vector<const std::uint8_t*>>> words_;
 };

@@ -9,7 +9,7 @@
 namespace zelor {
 
 RackValues::RackValues(const std::array<int, TileCount>& counts, int blanks,
-                       const TileValues& values) {
+                       const FastLetterValues& values) {
     std::array<int, 16> sorted{};
     for (Tile t = 1; t < TileCount; ++t) {
         for (int i = 0; i < counts[t] && tiles_ < 15; ++i)
@@ -35,7 +35,7 @@ int RackValues::Matched(std::uint32_t factorCounts) const {
     return sum;
 }
 
-ScoreCeiling::ScoreCeiling(const RackValues& rack, const TileValues& values, TileSet letters,
+ScoreCeiling::ScoreCeiling(const RackValues& rack, const FastLetterValues& values, TileSet letters,
                            TileSet layable, SearchMode mode, int tileLimit)
     : rack_(rack),
       values_(values),

@@ -23,7 +23,8 @@ namespace zelor {
 // The rack's values, highest first (blanks count 0).
 class RackValues {
   public:
-    RackValues(const std::array<int, TileCount>& counts, int blanks, const TileValues& values);
+    RackValues(const std::array<int, TileCount>& counts, int blanks,
+               const FastLetterValues& values);
     int Tiles() const { return tiles_; }
     // The sum of the best values, each times one of the factors counted in
     // `factorCounts` (byte f: how many of factor f, f = 1..3), best factors
@@ -40,8 +41,8 @@ class ScoreCeiling {
     // Ceilings of plays of at most `tileLimit` tiles (fewer when the rack or
     // the mode allows fewer); `letters`: the rack's letters, `layable`: the
     // letters a play may lay (all of them with a blank).
-    ScoreCeiling(const RackValues& rack, const TileValues& values, TileSet letters, TileSet layable,
-                 SearchMode mode, int tileLimit);
+    ScoreCeiling(const RackValues& rack, const FastLetterValues& values, TileSet letters,
+                 TileSet layable, SearchMode mode, int tileLimit);
     int TileLimit() const { return tileLimit_; }
 
     // For each anchor of the line, the ceiling of every play whose leftmost
@@ -85,7 +86,7 @@ class ScoreCeiling {
     int Of(const Cover& cover) const;
 
     const RackValues& rack_;
-    const TileValues& values_;
+    const FastLetterValues& values_;
     int tileLimit_;
     TileSet usable_;
     std::array<Tile, TileCount> byValue_{};  // the rack's letters, highest value first

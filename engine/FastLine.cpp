@@ -195,8 +195,8 @@ void BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordG
         }
         square.crossWord = (beside & bit) != 0;
         square.anchor = (anchors & bit) != 0;
-        const Cell cell = line.At(p);
-        SetPremiums(square, board.Premium(cell.column, cell.row));
+        const Square at = line.At(p);
+        SetPremiums(square, board.Premium(at.column, at.row));
         if (square.crossWord) {
             const CrossLetters cross = CrossLettersAt(grid, line.index, p);
             square.allowed = ValidCrossTiles(graph, cross, wanted);
@@ -212,10 +212,10 @@ void BuildFastLine(const BoardState& board, const BoardGrids& grids, const WordG
 
 }  // namespace
 
-TileValues TileValuesOf(const BoardState& board) {
-    TileValues values{};
+FastLetterValues LetterValuesOf(const BoardState& board) {
+    FastLetterValues values{};
     for (int t = 1; t < TileCount; ++t)
-        values[t] = board.ActiveLetterValues[t - 1];
+        values[t] = board.ActiveLetterValues()[t - 1];
     return values;
 }
 

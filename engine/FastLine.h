@@ -58,8 +58,8 @@ struct FastLine {
 };
 
 // The points of each tile 1..26 in the list's letter values (index 0 unused).
-using TileValues = std::array<int, TileCount>;
-TileValues TileValuesOf(const BoardState& board);
+using FastLetterValues = std::array<int, TileCount>;
+FastLetterValues LetterValuesOf(const BoardState& board);
 
 // The rows (horizontal words), then the columns (vertical words), of a board
 // holding letters that hold an anchor where some of the `wanted` letters may go

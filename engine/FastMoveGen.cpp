@@ -7,7 +7,7 @@
 
 namespace zelor {
 
-LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& values,
+LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const FastLetterValues& values,
                                      const FastRack& rack, int tileLimit, PlaySink& sink)
     : nodes_(graph.Nodes().data()),
       values_(values),

@@ -64,7 +64,7 @@ class LineMoveGenerator {
   public:
     // Plays of at most `tileLimit` rack tiles. One generator serves every
     // anchor of a search: each Run leaves the rack as it found it.
-    LineMoveGenerator(const WordGraph& graph, const TileValues& values, const FastRack& rack,
+    LineMoveGenerator(const WordGraph& graph, const FastLetterValues& values, const FastRack& rack,
                       int tileLimit, PlaySink& sink);
     // Finds every play of the line whose leftmost anchor is `anchor`.
     void Run(const FastLine& line, int anchor);
@@ -103,7 +103,7 @@ class LineMoveGenerator {
     GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
 
     const std::uint64_t* nodes_;  // the graph's nodes, read as GraphNode values
-    TileValues values_;
+    FastLetterValues values_;
     PlaySink& sink_;
     std::array<int, TileCount> counts_;
     int blanks_;

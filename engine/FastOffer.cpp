@@ -60,7 +60,8 @@ void ScoreCut::Add(int score) {
     floor_ = static_cast<int>(lowest);
 }
 
-StoreOffer::StoreOffer(SearchContext& context, const WordGraph& graph, const TileValues& values)
+StoreOffer::StoreOffer(SearchContext& context, const WordGraph& graph,
+                       const FastLetterValues& values)
     : context_(context), graph_(graph), values_(values), cut_(context.request.KeepCount) {
     constexpr std::size_t UsualWaiting = 256;  // most searches find fewer plays worth keeping
     waiting_.reserve(UsualWaiting);
@@ -144,7 +145,7 @@ void StoreOffer::Offer(const Waiting& play) {
         word += static_cast<char>(play.word[i] + 64);
         if (((play.blanks >> i) & 1u) != 0) AppendBlankIndex(blankText, i + 1);
     }
-    const Cell first = play.line->line.At(play.left);
+    const Square first = play.line->line.At(play.left);
     std::string line =
         MakeResultLine(play.score, word,
                        PositionCode(play.line->line.direction, first.column, first.row), blankText);

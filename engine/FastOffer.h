@@ -36,7 +36,7 @@ class ScoreCut {
 
 class StoreOffer : public PlaySink {
   public:
-    StoreOffer(SearchContext& context, const WordGraph& graph, const TileValues& values);
+    StoreOffer(SearchContext& context, const WordGraph& graph, const FastLetterValues& values);
     void SetLine(const FastLine& line) { line_ = &line; }
     void Found(const FoundPlay& play) override;
 
@@ -66,7 +66,7 @@ class StoreOffer : public PlaySink {
 
     SearchContext& context_;
     const WordGraph& graph_;
-    const TileValues& values_;
+    const FastLetterValues& values_;
     const FastLine* line_ = nullptr;
     ScoreCut cut_;
     std::vector<Waiting> waiting_;

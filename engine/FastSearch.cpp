@@ -84,7 +84,7 @@ class SearchPlan {
     const WordGraph& graph_;
     const FastRack& rack_;
     std::vector<FastLine> lines_;
-    TileValues values_;
+    FastLetterValues values_;
     RackValues rackValues_;
     int walkTileLimit_ = BoardSize;
     std::optional<ScoreCeiling> ceiling_;
@@ -98,7 +98,7 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
       graph_(graph),
       rack_(rack),
       lines_(std::move(lines)),
-      values_(TileValuesOf(context.board)),
+      values_(LetterValuesOf(context.board)),
       rackValues_(rack.counts, rack.blanks, values_) {
     const AnagramIndex* anagrams = context.words.Anagrams();
     std::optional<BingoFinder> bingos;
@@ -155,15 +155,14 @@ bool SearchPlan::Run(Progress&& betweenWalks) {
 // plain search it runs to its end and lets the events through once.
 void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
     SearchObserver& observer = context.observer;
-    const int maxLength = std::max(TileCountOf(rack), 2);
-    observer.SetProgressRange(2, maxLength);
-    observer.ShowWaitingCaption();
+    const int maxLength = std::max(TileCountOf(rack), MinWordLength);
+    observer.ProgressRange(MinWordLength, maxLength);
     SearchPlan(context, graph, rack, {EmptyBoardLine(context.board)}).Run([](double) {
         return true;
     });
-    observer.SetProgressPosition(maxLength);
-    ShowBestScore(context);
-    observer.ProcessPendingEvents();
+    observer.Progress(maxLength);
+    ReportBestScore(context);
+    observer.LetUserAct();
 }
 
 // A board holding letters: every row, then every column, that holds an anchor.
@@ -171,20 +170,19 @@ void SearchEmptyBoard(SearchContext& context, const WordGraph& graph, const Fast
 // stop button) come through.
 void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack& rack) {
     SearchObserver& observer = context.observer;
-    observer.SetProgressRange(1, LineCount);
-    observer.ShowWaitingCaption();
+    observer.ProgressRange(1, LineCount);
     const bool ended =
         SearchPlan(context, graph, rack, AnchorLines(context.board, graph, LayableLetters(rack)))
             .Run([&](double share) {
-                observer.SetProgressPosition(1 + static_cast<int>(share * (LineCount - 1)));
-                ShowBestScore(context);
-                observer.ProcessPendingEvents();
+                observer.Progress(1 + static_cast<int>(share * (LineCount - 1)));
+                ReportBestScore(context);
+                observer.LetUserAct();
                 return !context.board.StopRequested;
             });
     if (!ended) return;  // stopped: the lines found so far stay
-    observer.SetProgressPosition(LineCount);
-    ShowBestScore(context);
-    observer.ProcessPendingEvents();
+    observer.Progress(LineCount);
+    ReportBestScore(context);
+    observer.LetUserAct();
 }
 
 }  // namespace
@@ -192,7 +190,7 @@ void SearchBoard(SearchContext& context, const WordGraph& graph, const FastRack&
 void RunFastSearch(SearchContext& context, const WordGraph& graph) {
     context.request.Store.AdmissionScore = 0;
     const FastRack rack = RackOf(context.request);
-    if (context.board.BoardLetterCount == 0) {
+    if (context.board.BoardLetterCount() == 0) {
         SearchEmptyBoard(context, graph, rack);
     } else {
         SearchBoard(context, graph, rack);

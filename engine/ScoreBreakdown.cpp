@@ -29,14 +29,14 @@ std::optional<ScoredWord> CrossWordThrough(const BoardState& board, BoardLine ma
     if (run.first == run.last) return std::nullopt;
     ScoredWord cross;
     for (int p = run.first; p <= run.last; ++p) {
-        const Cell at = across.At(p);
+        const Square at = across.At(p);
         cross.word +=
             p == mainLine.index ? tile.letter : static_cast<char>(board.Letter(at.column, at.row));
     }
-    const Cell first = across.At(run.first);
+    const Square first = across.At(run.first);
     cross.position = PositionCode(across.direction, first.column, first.row);
     cross.score = CrossWordScore(board, across, run, mainLine.index, tile.points);
-    const Cell square = mainLine.At(tile.position);
+    const Square square = mainLine.At(tile.position);
     const PremiumKind kind = board.Premium(square.column, square.row);
     if (WeighsOnScore(kind, tile.points)) cross.premiums.push_back({kind, tile.letter});
     return cross;
@@ -65,7 +65,7 @@ std::optional<ScoreBreakdown> BreakDownScore(const BoardState& board, std::strin
     int newTiles = 0;
     for (std::size_t i = 0; i < parsed->word.size(); ++i) {
         const int position = start + static_cast<int>(i);
-        const Cell square = mainLine.At(position);
+        const Square square = mainLine.At(position);
         const char letter = parsed->word[i];
         const std::uint8_t code = EncodeLetter(letter);
         const bool blank = parsed->PlayedByBlank(static_cast<int>(i) + 1);

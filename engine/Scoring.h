@@ -55,9 +55,6 @@ class WordScore {
     int wordFactor_ = 1;
 };
 
-// The tiles a play lays to earn the all-tiles bonus.
-inline constexpr int AllTilesCount = 7;
-
 // The score with the all-tiles bonus for `tiles` rack tiles laid: Normal mode
 // adds it from 7 tiles on; SevenOfEight adds it for exactly 7 and refuses 8 or
 // more (no value).

@@ -8,10 +8,6 @@
 
 namespace zelor {
 
-bool EngineAvailable(SearchEngine /*engine*/) {
-    return true;
-}
-
 // The fast search works on the word graph of the list; a list whose entries the
 // graph cannot hold as they are (a key that is not its word's letters sorted)
 // is searched by the reference searches, which read such entries as they are.
@@ -24,8 +20,9 @@ void RunOneSearch(SearchContext& context) {
     }
     const int letters = request.RackLetterCount;
     const int blanks = request.RackBlankCount;
-    if (context.board.BoardLetterCount == 0) {
-        EmptyBoardSearch(context, 2, std::max(letters + blanks, 2), letters, blanks);
+    if (context.board.BoardLetterCount() == 0) {
+        EmptyBoardSearch(context, MinWordLength, std::max(letters + blanks, MinWordLength), letters,
+                         blanks);
     } else if (blanks == 0) {
         BoardMoveSearch(context, letters);
     } else {

@@ -10,7 +10,4 @@ namespace zelor {
 // without or with blanks.
 void RunOneSearch(SearchContext& context);
 
-// Whether this engine can run searches in this build.
-bool EngineAvailable(SearchEngine engine);
-
 }  // namespace zelor

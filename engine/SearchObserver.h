@@ -1,7 +1,12 @@
-// What a search does to the window that started it, as calls on one interface.
-// The board window implements it; the command-line tool and the tests implement
-// the parts they care about. Calls come in the order the search request and the
-// searches make them; every method does nothing by default.
+// What happens during a search, told to whoever started it. The board window
+// shows these events; the command-line tool and the tests keep the ones they
+// care about. Events come in the order below; every method does nothing by
+// default.
+//
+//   SearchRefused                              (no list, or a bad rack: the end)
+//   SearchRequested [SearchRefused]
+//   SearchStarted ProgressRange (Progress | BestScore | LetUserAct)*
+//   ResultLineKept* SearchDone
 #pragma once
 
 #include <string>
@@ -13,28 +18,26 @@ class SearchObserver {
   public:
     virtual ~SearchObserver() = default;
 
-    virtual void Beep() {}
-    virtual void KeepOnTop() {}
-    // A numbered message of the message catalogue (modal box in the window).
-    virtual void ShowMessageNumber(int /*number*/) {}
-    // Horizontal scroll width of the results list back to 0.
-    virtual void ResetResultsScrollWidth() {}
-    // The window's pointer back to the default arrow.
-    virtual void SetDefaultCursor() {}
-    // Empty the visible results list and the best-score caption, repainted at once.
-    virtual void ClearResults() {}
-    virtual void SetProgressRange(int /*minimum*/, int /*maximum*/) {}
-    virtual void SetProgressPosition(int /*position*/) {}
-    // "ATTENTE ... !" / "WAIT ... !" in the results heading, repainted at once.
-    virtual void ShowWaitingCaption() {}
+    // The search is turned down with a numbered message of the message
+    // catalogue: no word list is loaded, or the rack breaks a rule.
+    virtual void SearchRefused(int /*messageNumber*/) {}
+    // A list is loaded and the stop flag is reset; the rack is checked next.
+    // The request answers with a beep from here on.
+    virtual void SearchRequested() {}
+    // The rack is accepted: the results of the previous search are gone.
+    virtual void SearchStarted() {}
+    // The search walks the steps minimum..maximum and is now busy.
+    virtual void ProgressRange(int /*minimum*/, int /*maximum*/) {}
+    virtual void Progress(int /*position*/) {}
     // The best score so far, as the text to show (e.g. "68").
-    virtual void ShowBestScore(std::string_view /*score*/) {}
-    // Let the window process pending events (the stop button acts through this).
-    virtual void ProcessPendingEvents() {}
-    // One line of the results, appended to the visible list; called best first.
-    virtual void AppendResultLine(const std::string& /*line*/) {}
-    // "RESULTATS :" / "RESULTS :" in the results heading.
-    virtual void ShowResultsCaption() {}
+    virtual void BestScore(std::string_view /*score*/) {}
+    // A pause between steps in which the user may act; a stop asked for now
+    // ends the search at this point.
+    virtual void LetUserAct() {}
+    // One kept line of the results; called best first.
+    virtual void ResultLineKept(const std::string& /*line*/) {}
+    // Every kept line has been handed over.
+    virtual void SearchDone() {}
 };
 
 }  // namespace zelor

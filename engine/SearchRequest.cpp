@@ -8,9 +8,8 @@
 namespace zelor {
 namespace {
 
-constexpr int MaxBlanks = 2;
-constexpr int MaxTiles = 15;
-constexpr int SevenOfEightTiles = 8;
+constexpr int SevenOfEightTiles = AllTilesCount + 1;
+constexpr int NoListMessage = 2;
 
 // Sorted rack letters into the request's codes and counts.
 void StoreRack(SearchRequest& request, const RackReading& rack) {
@@ -29,7 +28,7 @@ RackReading ReadRack(std::string_view rackText) {
     for (char c : rackText) {
         if (c == '?') {
             ++rack.blanks;
-        } else if (c >= 'A' && c <= 'Z') {
+        } else if (IsCapital(c)) {
             rack.letters += c;
         }
     }
@@ -37,16 +36,16 @@ RackReading ReadRack(std::string_view rackText) {
 }
 
 int RackMessageNumber(const RackReading& rack) {
-    if (rack.blanks > MaxBlanks) return 1;
+    if (rack.blanks > MaxRackBlanks) return 1;
     if (rack.letters.empty()) return 3;
-    if (static_cast<int>(rack.letters.size()) + rack.blanks > MaxTiles) return 4;
+    if (static_cast<int>(rack.letters.size()) + rack.blanks > MaxRackTiles) return 4;
     return 0;
 }
 
-void ShowBestScore(SearchContext& context) {
+void ReportBestScore(SearchContext& context) {
     const ResultStore& store = context.request.Store;
     if (store.Empty()) return;
-    context.observer.ShowBestScore(std::to_string(store.Entries().rbegin()->score));
+    context.observer.BestScore(std::to_string(store.Entries().rbegin()->score));
 }
 
 void RunSearch(SearchContext& context, std::string_view rackText, bool sevenOfEightBox) {
@@ -54,19 +53,16 @@ void RunSearch(SearchContext& context, std::string_view rackText, bool sevenOfEi
     SearchRequest& request = context.request;
     // 1. A list must be loaded.
     if (!context.words.IsLoaded()) {
-        observer.ShowMessageNumber(2);
+        observer.SearchRefused(NoListMessage);
         return;
     }
-    // 2-3. Reset the stop flag and the list width; beep, on top, default cursor.
+    // 2-3. Reset the stop flag.
     context.board.StopRequested = false;
-    observer.ResetResultsScrollWidth();
-    observer.Beep();
-    observer.KeepOnTop();
-    observer.SetDefaultCursor();
+    observer.SearchRequested();
     // 4-5. Read and validate the rack.
     const RackReading rack = ReadRack(rackText);
     if (const int message = RackMessageNumber(rack); message != 0) {
-        observer.ShowMessageNumber(message);
+        observer.SearchRefused(message);
         return;
     }
     // 6. The mode.
@@ -74,7 +70,7 @@ void RunSearch(SearchContext& context, std::string_view rackText, bool sevenOfEi
     request.Mode = sevenOfEightBox && tiles <= SevenOfEightTiles ? SearchMode::SevenOfEight
                                                                  : SearchMode::Normal;
     // 7. Clear the lists and the best score.
-    observer.ClearResults();
+    observer.SearchStarted();
     request.Store.Clear();
     // 8. Store the sorted rack.
     StoreRack(request, rack);
@@ -83,9 +79,9 @@ void RunSearch(SearchContext& context, std::string_view rackText, bool sevenOfEi
     // 10-11. The kept lines, best first, then the results caption.
     const auto& entries = request.Store.Entries();
     std::for_each(entries.rbegin(), entries.rend(), [&observer](const ResultStore::Entry& entry) {
-        observer.AppendResultLine(entry.line);
+        observer.ResultLineKept(entry.line);
     });
-    observer.ShowResultsCaption();
+    observer.SearchDone();
 }
 
 }  // namespace zelor

@@ -19,12 +19,10 @@ namespace zelor {
 enum class SearchMode : std::uint8_t { Normal, SevenOfEight };
 enum class SearchEngine : std::uint8_t { Reference, Fast };
 
-inline constexpr int AllTilesBonus = 50;
-
 struct SearchRequest {
     std::array<std::uint8_t, 16> RackCodes{};  // rack letters A-Z, ascending; no blanks
-    std::uint8_t RackLetterCount = 0;          // 1..15
-    std::uint8_t RackBlankCount = 0;           // 0..2
+    std::uint8_t RackLetterCount = 0;          // 1..MaxRackTiles
+    std::uint8_t RackBlankCount = 0;           // 0..MaxRackBlanks
     SearchMode Mode = SearchMode::Normal;
     int KeepCount = 30;  // 5, 10, 15, 30 or 50 from the settings
     SearchEngine Engine = SearchEngine::Fast;
@@ -51,8 +49,8 @@ RackReading ReadRack(std::string_view rackText);
 // letter, 4 more than 15 tiles, checked in that order), or 0 when it is accepted.
 int RackMessageNumber(const RackReading& rack);
 
-// Shows the best score kept so far; nothing while the store is empty.
-void ShowBestScore(SearchContext& context);
+// Tells the observer the best score kept so far; nothing while the store is empty.
+void ReportBestScore(SearchContext& context);
 
 // Runs a search for the rack text (as typed: '?' blanks, A-Z letters, anything
 // else dropped) with the 7/8 box state. Messages 2, 1, 3, 4 for a refused request.

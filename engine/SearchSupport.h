@@ -22,7 +22,7 @@ struct Placement {
     std::int32_t wordOffset = 0;
     int length = 0;
     Direction direction = Direction::Horizontal;
-    Cell first;
+    Square first;
     std::string_view blankText;
 };
 

@@ -56,21 +56,21 @@ void CheckBoard(const BoardState& board, const std::string& squares) {
                     "the square's points");
         }
     }
-    Require(board.BoardLetterCount == letters, "the number of letters");
+    Require(board.BoardLetterCount() == letters, "the number of letters");
     for (int k = 0; k < BoardSize; ++k) {
         int inColumn = 0, inRow = 0;
         for (int i = 0; i < BoardSize; ++i) {
             inColumn += board.HasLetter(k, i) ? 1 : 0;
             inRow += board.HasLetter(i, k) ? 1 : 0;
         }
-        Require(board.BoardLetters[k][15] == inColumn && board.BoardLetters[15][k] == inRow,
+        Require(board.ColumnSummary(k).count == inColumn && board.RowSummary(k).count == inRow,
                 "the line counts");
     }
 }
 
 void CheckBoardText(const std::string& text) {
     BoardState board;
-    board.SelectLetterValues(LetterTable::Ods);
+    board.SelectLetterValues(WordListIndex::Ods);
     board.PutTile(3, 4, 'Q', 8);  // a game in progress, replaced by the file's board
     const auto error = ReadBoardText(text, board);
     const auto squares = ExpectedSquares(text);
@@ -84,7 +84,8 @@ void CheckBoardText(const std::string& text) {
     }
     Require(error->rfind("line ", 0) == 0 && error->find(", column ") != std::string::npos,
             "the message names the line and column");
-    Require(board.BoardLetterCount == 0 && !board.HasLetter(3, 4), "a refused text leaves no tile");
+    Require(board.BoardLetterCount() == 0 && !board.HasLetter(3, 4),
+            "a refused text leaves no tile");
 }
 
 void CheckRack(const std::string& text) {

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "CompiledFile.h"
-#include "engine/SearchDispatch.h"
 #include "engine/SearchRequest.h"
 #include "fuzz/FuzzSupport.h"
 #include "tests/properties/ResultChecks.h"
@@ -72,8 +71,8 @@ const rules::Rules& BaseRules() {
 struct Collector : SearchObserver {
     std::vector<std::string> lines;
     std::vector<int> messages;
-    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
-    void ShowMessageNumber(int number) override { messages.push_back(number); }
+    void ResultLineKept(const std::string& line) override { lines.push_back(line); }
+    void SearchRefused(int number) override { messages.push_back(number); }
 };
 
 Collector Search(BoardState& board, SearchEngine engine, const std::string& rack, bool box,
@@ -123,10 +122,10 @@ rules::Rack RackOf(const std::string& text) {
 void CheckLines(const BoardState& board, const std::string& rackText, bool box, int keepCount,
                 const std::vector<std::string>& lines) {
     rules::Rules r = BaseRules();
-    std::copy(board.ActiveLetterValues.begin(), board.ActiveLetterValues.end(),
+    std::copy(board.ActiveLetterValues().begin(), board.ActiveLetterValues().end(),
               r.letterValues.begin());
     for (int i = 0; i < BoardSize * BoardSize; ++i)
-        r.premiums[i] = static_cast<int>(board.PremiumMap[i]);
+        r.premiums[i] = static_cast<int>(board.PremiumMap()[i]);
     const rules::Rack rack = RackOf(rackText);
     r.sevenOfEight = box && rack.TileCount() <= 8;
     const auto faults = rules::CheckResultLines(GridOf(board), rack, r, lines, keepCount);
@@ -148,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     const bool box = (options & 8) != 0;
     const std::string rack = input.ConsumeRandomLengthString(24);
     BoardState board;
-    board.SelectLetterValues(static_cast<LetterTable>((options >> 4) & 3));
+    board.SelectLetterValues(static_cast<WordListIndex>((options >> 4) & 3));
     PutSquares(input.ConsumeRemainingBytesAsString(), board);
 
     BoardState firstBoard = board;
@@ -159,10 +158,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     CheckLines(board, rack, box, keepCount, first.lines);
     Require(Search(firstBoard, SearchEngine::Reference, rack, box, keepCount).lines == first.lines,
             "a second search with the cache filled lists the same lines");
-    if (EngineAvailable(SearchEngine::Fast)) {
-        BoardState fastBoard = board;
-        Require(Search(fastBoard, SearchEngine::Fast, rack, box, keepCount).lines == first.lines,
-                "the fast search lists the reference search's lines");
-    }
+    BoardState fastBoard = board;
+    Require(Search(fastBoard, SearchEngine::Fast, rack, box, keepCount).lines == first.lines,
+            "the fast search lists the reference search's lines");
     return 0;
 }

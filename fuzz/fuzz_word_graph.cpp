@@ -105,7 +105,7 @@ void RunFastSearches(const WordGraph& graph) {
     for (const std::string_view board : {std::string_view(), std::string_view(midGame)}) {
         for (const char* rack : {"ABEST", "ZT??"}) {
             BoardState state;
-            state.SelectLetterValues(LetterTable::Sowpods);
+            state.SelectLetterValues(WordListIndex::Sowpods);
             if (!board.empty()) Require(!ReadBoardText(board, state), "the mid-game board reads");
             SearchRequest request;
             request.Engine = SearchEngine::Fast;

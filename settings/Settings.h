@@ -20,9 +20,6 @@ inline constexpr std::string_view MotsKey = "mots";
 
 // The accepted numbers of kept results, in the order the preferences box lists them.
 inline constexpr std::array<int, 5> KeepCountChoices{5, 10, 15, 30, 50};
-// Names of the four word lists, in index order (the preferences box's first items).
-inline constexpr std::array<std::string_view, 4> WordListNames{"ODS", "SOWPODS", "TWL98",
-                                                               "ZINGARELLI"};
 // Both spellings of "no word list", whatever the interface language.
 inline constexpr std::array<std::string_view, 2> NoWordListNames{"<Aucun>", "<None>"};
 

@@ -58,8 +58,8 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
             previous = key;
             std::uint64_t signature = 0;
             for (int i = 0; i < length; ++i) {
-                if (key[i] < 65 || key[i] > 90) return AnagramIndex{};
-                signature += Weight(key[i] - 64);
+                if (!IsLetterCode(key[i])) return AnagramIndex{};
+                signature += Weight(LetterIndexOf(key[i]));
             }
             signatures.push_back(signature);
         }

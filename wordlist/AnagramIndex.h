@@ -10,8 +10,10 @@
 
 #include <array>
 #include <cstdint>
+
 #include <span>
 #include <vector>
+#include "wordlist/GameRules.h"
 
 namespace zelor {
 
@@ -58,12 +60,12 @@ void AnagramIndex::ForEachWord(std::span<const std::uint8_t> data, const LetterC
     if (!Usable()) return;
     int length = 0;
     std::uint64_t signature = 0;
-    for (int t = 1; t <= 26; ++t) {
+    for (int t = 1; t <= LetterCount; ++t) {
         length += letters[t];
         signature += letters[t] * Weight(t);
     }
     length += blanks;
-    if (length < 2 || length > 15) return;
+    if (length < MinWordLength || length > MaxWordLength) return;
     LetterCounts counts = letters;
     if (blanks == 0) {
         if (MayHold(signature)) VisitCounts(data, counts, length, visit);
@@ -91,9 +93,9 @@ void AnagramIndex::VisitCounts(std::span<const std::uint8_t> data, const LetterC
                                int length, Visit& visit) const {
     std::array<std::uint8_t, 16> key{};
     int k = 0;
-    for (int t = 1; t <= 26; ++t) {
+    for (int t = 1; t <= LetterCount; ++t) {
         for (int i = 0; i < counts[t]; ++i)
-            key[k++] = static_cast<std::uint8_t>(64 + t);
+            key[k++] = CodeOfLetterIndex(t);
     }
     VisitKey(data, std::span<const std::uint8_t>(key.data(), length), visit);
 }

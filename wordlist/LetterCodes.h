@@ -7,15 +7,14 @@
 #include <string>
 #include <string_view>
 
+#include "wordlist/GameRules.h"
+
 namespace zelor {
 
 // The 91-character code table; position p (from 1) has code p + 31.
 inline constexpr std::string_view CodeTable =
     "   #$%&         0123456789     ?@ABCDEFGHIJKLMNOPQRSTUVWXYZ      abcdefghijklmnopqrstuvwxyz";
 
-inline constexpr std::uint8_t CodeA = 65;
-inline constexpr std::uint8_t CodeZ = 90;
-inline constexpr std::uint8_t CodeBlank = 63;    // '?', a blank tile in the rack
 inline constexpr std::uint8_t CodeUnknown = 31;  // any character the table lacks
 
 // Code of the first occurrence of c in the table, or 31 when the table lacks it
@@ -30,9 +29,5 @@ std::string DecodeLetter(std::uint8_t k);
 // the letters, characters the table lacks come out as leading blanks.
 // Texts longer than 15 characters are sorted whole as well.
 std::string SortLetters(std::string_view text);
-
-inline bool IsLetterCode(std::uint8_t code) {
-    return code >= CodeA && code <= CodeZ;
-}
 
 }  // namespace zelor

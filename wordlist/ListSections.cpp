@@ -2,18 +2,18 @@
 
 namespace zelor {
 
-std::optional<std::array<ListSection, 14>> ListSections(std::span<const std::uint8_t> data,
-                                                        std::span<const std::int32_t> sectionEnds) {
-    if (sectionEnds.size() != 14) return std::nullopt;
-    std::array<ListSection, 14> sections{};
+std::optional<std::array<ListSection, SectionCount>> ListSections(
+    std::span<const std::uint8_t> data, std::span<const std::int32_t> sectionEnds) {
+    if (sectionEnds.size() != SectionCount) return std::nullopt;
+    std::array<ListSection, SectionCount> sections{};
     std::int64_t start = 0;
-    for (int length = 2; length <= 15; ++length) {
-        const std::int64_t end = sectionEnds[length - 2];
+    for (int length = MinWordLength; length <= MaxWordLength; ++length) {
+        const std::int64_t end = sectionEnds[length - MinWordLength];
         if (end < start || end > static_cast<std::int64_t>(data.size()) ||
             (end - start) % (2 * length) != 0) {
             return std::nullopt;
         }
-        sections[length - 2] =
+        sections[length - MinWordLength] =
             ListSection{length, static_cast<std::int32_t>(start), static_cast<std::int32_t>(end)};
         start = end;
     }

@@ -8,6 +8,8 @@
 #include <optional>
 #include <span>
 
+#include "wordlist/GameRules.h"
+
 namespace zelor {
 
 struct ListSection {
@@ -18,7 +20,7 @@ struct ListSection {
 
 // The 14 sections, or nothing when the table does not cut the data into whole
 // entries, one length after the other, to its end.
-std::optional<std::array<ListSection, 14>> ListSections(std::span<const std::uint8_t> data,
-                                                        std::span<const std::int32_t> sectionEnds);
+std::optional<std::array<ListSection, SectionCount>> ListSections(
+    std::span<const std::uint8_t> data, std::span<const std::int32_t> sectionEnds);
 
 }  // namespace zelor

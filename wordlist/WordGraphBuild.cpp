@@ -13,9 +13,6 @@
 namespace zelor {
 namespace {
 
-constexpr std::uint8_t FirstLetterCode = 65;
-constexpr std::uint8_t LastLetterCode = 90;
-
 // A string of up to 15 tiles packed 5 bits each, first tile in the highest
 // bits, so that comparing (high, low) compares the strings letter by letter.
 struct PackedTiles {
@@ -55,12 +52,9 @@ bool ReadEntry(const std::uint8_t* entry, int length, TileWord& word) {
     for (int i = 0; i < length; ++i) {
         const std::uint8_t key = entry[i];
         const std::uint8_t letter = entry[length + i];
-        if (key < FirstLetterCode || key > LastLetterCode || letter < FirstLetterCode ||
-            letter > LastLetterCode) {
-            return false;
-        }
-        word[i] = static_cast<Tile>(letter - 64);
-        sorted[i] = static_cast<Tile>(key - 64);
+        if (!IsLetterCode(key) || !IsLetterCode(letter)) return false;
+        word[i] = static_cast<Tile>(LetterIndexOf(letter));
+        sorted[i] = static_cast<Tile>(LetterIndexOf(key));
     }
     for (int i = length; i < 16; ++i)
         word[i] = 0;

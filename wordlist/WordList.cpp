@@ -13,7 +13,6 @@ namespace zelor {
 
 namespace {
 
-constexpr std::array<std::string_view, 4> FileNames{"Zelor.fr", "Zelor.sp", "Zelor.tw", "Zelor.zi"};
 constexpr std::size_t SizeTableBytes = 4 * SectionCount;  // 56
 constexpr std::int64_t MaxOffset = std::numeric_limits<std::int32_t>::max();
 
@@ -94,7 +93,7 @@ std::string TextOf(std::span<const std::uint8_t> bytes, std::int64_t index, int 
 
 std::string WordListFileName(WordListIndex index) {
     const auto i = static_cast<std::size_t>(index);
-    return i < FileNames.size() ? std::string(FileNames[i]) : std::string();
+    return i < WordListFileNames.size() ? std::string(WordListFileNames[i]) : std::string();
 }
 
 WordList::WordList(InstallFolders folders) : folders_(std::move(folders)) {}

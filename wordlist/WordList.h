@@ -16,23 +16,13 @@
 #include <vector>
 
 #include "platform/InstallFolder.h"
+#include "wordlist/GameRules.h"
 
 namespace zelor {
 
 class AnagramIndex;
 class WordGraph;
 
-enum class WordListIndex : std::uint8_t {
-    Ods = 0,
-    Sowpods = 1,
-    Twl98 = 2,
-    Zingarelli = 3,
-    None = 4
-};
-
-inline constexpr int MinWordLength = 2;
-inline constexpr int MaxWordLength = 15;
-inline constexpr int SectionCount = MaxWordLength - MinWordLength + 1;  // 14
 inline constexpr std::size_t HeaderSize = 69;  // 56 bytes of sizes + 13 of marker
 inline constexpr std::string_view FileMarker = "$$$ZORIZED$$$";
 inline constexpr std::uint8_t StoredByteOffset = 101;  // stored byte = code + 101 (mod 256)

@@ -58,7 +58,7 @@ void TForm3::FormCreate() {
     BoardWindowTexts();
     display_ = {};
     colours_ = {};
-    state_.board.PremiumMap = zelor::StandardPremiumLayout;
+    state_.board.SetPremiumMap(zelor::StandardPremiumLayout);
     NewGame();
     FillRulers();
     LoadImages();
@@ -71,7 +71,7 @@ void TForm3::LoadStartupWordList() {
     if (!state_.words.LoadWordList()) return;
     checkedList_ = state_.words.index;
     ShowListCheckMark();
-    state_.board.SelectLetterValues(static_cast<zelor::LetterTable>(state_.words.index));
+    state_.board.SelectLetterValues(static_cast<zelor::WordListIndex>(state_.words.index));
 }
 
 void TForm3::FillRulers() {

@@ -143,20 +143,20 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void Pastilles1Click();
     void Dfaut1Click();
 
-    // What a search does to the window.
-    void Beep() override;
-    void KeepOnTop() override;
-    void ShowMessageNumber(int number) override;
-    void ResetResultsScrollWidth() override;
-    void SetDefaultCursor() override;
-    void ClearResults() override;
-    void SetProgressRange(int minimum, int maximum) override;
-    void SetProgressPosition(int position) override;
-    void ShowWaitingCaption() override;
-    void ShowBestScore(std::string_view score) override;
-    void ProcessPendingEvents() override;
-    void AppendResultLine(const std::string& line) override;
-    void ShowResultsCaption() override;
+    void Beep();
+    void KeepOnTop();
+    void ShowMessageNumber(int number);
+
+    // How the window shows a search's events.
+    void SearchRefused(int messageNumber) override;
+    void SearchRequested() override;
+    void SearchStarted() override;
+    void ProgressRange(int minimum, int maximum) override;
+    void Progress(int position) override;
+    void BestScore(std::string_view score) override;
+    void LetUserAct() override;
+    void ResultLineKept(const std::string& line) override;
+    void SearchDone() override;
 
     // Where closing the window reads the default-list text that it stores with
     // the settings; without a source the list in use is stored.

@@ -51,7 +51,7 @@ void TForm3::SwitchWordList(zelor::WordListIndex index) {
         checkedList_ = index;
         ShowListCheckMark();
         // New letter values; the cache held scores made with the old ones.
-        state_.board.SelectLetterValues(static_cast<zelor::LetterTable>(index));
+        state_.board.SelectLetterValues(static_cast<zelor::WordListIndex>(index));
         Label1->setText(TableText(zelor::BoardTextId::Label1));
         return;
     }

@@ -92,7 +92,7 @@ void TForm3::StringGrid1KeyPress(char key) {
     const bool erase = typed == ' ';
     if (erase) {
         EraseSquare(column, row);
-    } else if (typed >= 'A' && typed <= 'Z') {
+    } else if (zelor::IsCapital(typed)) {
         WriteSquare(column, row, typed);
     } else {
         return;
@@ -109,8 +109,9 @@ void TForm3::AdvanceAfterWrite(int column, int row, bool erased) {
     const Square written{column, row};
     const TypingDirection direction = display_.Direction;
     const zelor::BoardState& board = state_.board;
-    const int lineCount = direction == TypingDirection::Horizontal ? board.BoardLetters[15][row]
-                                                                   : board.BoardLetters[column][15];
+    const int lineCount = direction == TypingDirection::Horizontal
+                              ? board.RowSummary(row).count
+                              : board.ColumnSummary(column).count;
     if (erased || lineCount == BoardSize) {
         StringGrid1->SetCurrentSquare(Along(written, direction, 1));
         return;

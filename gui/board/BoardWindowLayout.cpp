@@ -47,6 +47,12 @@ QAction* MakeAction(QMenu* menu, const char* name, const QString& text) {
     return action;
 }
 
+// The menu caption of a word list: its name.
+QString ListCaption(zelor::WordListIndex list) {
+    const std::string_view name = zelor::WordListNames[static_cast<std::size_t>(list)];
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QMenu* MakeMenu(QWidget* parent, const char* name, const QString& text) {
     auto* menu = new QMenu(text, parent);
     menu->setObjectName(name);
@@ -57,17 +63,17 @@ QMenu* MakeMenu(QWidget* parent, const char* name, const QString& text) {
 }  // namespace
 
 void TForm3::CreateBoardAndRulers(QWidget* client) {
-    StringGrid1 =
-        Place(new zelor::SquareGrid(15, 15, {15, 15}, client), "StringGrid1", {23, 21, 240, 240});
+    StringGrid1 = Place(new zelor::SquareGrid(zelor::BoardSize, zelor::BoardSize, {15, 15}, client),
+                        "StringGrid1", {23, 21, 240, 240});
     StringGrid1->setFocusPolicy(Qt::StrongFocus);
     StringGrid1->setFont(WithPixelHeight(Bold(font()), 9));
     StringGrid1->installEventFilter(this);
 
     // The column ruler's row is 20 pixels high: the control shows its top 15.
-    StringGrid2 =
-        Place(new zelor::SquareGrid(15, 1, {15, 20}, client), "StringGrid2", {23, 5, 242, 15});
-    StringGrid3 =
-        Place(new zelor::SquareGrid(1, 15, {15, 15}, client), "StringGrid3", {7, 21, 16, 239});
+    StringGrid2 = Place(new zelor::SquareGrid(zelor::BoardSize, 1, {15, 20}, client), "StringGrid2",
+                        {23, 5, 242, 15});
+    StringGrid3 = Place(new zelor::SquareGrid(1, zelor::BoardSize, {15, 15}, client), "StringGrid3",
+                        {7, 21, 16, 239});
     for (zelor::SquareGrid* ruler : {StringGrid2, StringGrid3}) {
         ruler->setEnabled(false);
         ruler->setFont(WithPixelHeight(font(), 8));
@@ -174,10 +180,11 @@ void TForm3::CreateMenu() {
     Nouvellepartie1 = MakeAction(Options1, "Nouvellepartie1", "&Nouvelle partie");
     Tests1 = MakeAction(Options1, "Tests1", "Tests");
     Dictionnaire1 = MakeMenu(this, "Dictionnaire1", "&Dictionnaires");
-    ODS1 = MakeAction(Dictionnaire1, "ODS1", "ODS");
-    SOWPODS1 = MakeAction(Dictionnaire1, "SOWPODS1", "SOWPODS");
-    TWL981 = MakeAction(Dictionnaire1, "TWL981", "TWL98");
-    ZINGARELLI1 = MakeAction(Dictionnaire1, "ZINGARELLI1", "ZINGARELLI");
+    ODS1 = MakeAction(Dictionnaire1, "ODS1", ListCaption(zelor::WordListIndex::Ods));
+    SOWPODS1 = MakeAction(Dictionnaire1, "SOWPODS1", ListCaption(zelor::WordListIndex::Sowpods));
+    TWL981 = MakeAction(Dictionnaire1, "TWL981", ListCaption(zelor::WordListIndex::Twl98));
+    ZINGARELLI1 =
+        MakeAction(Dictionnaire1, "ZINGARELLI1", ListCaption(zelor::WordListIndex::Zingarelli));
     Options1->addMenu(Dictionnaire1);
     Language1 = MakeMenu(this, "Language1", "Langue");
     English1 = MakeAction(Language1, "English1", "English");

@@ -50,16 +50,21 @@ void TForm3::ShowMessageNumber(int number) {
     zelor::platform::ShowMessageNumber(this, number, state_.LanguageFlag);
 }
 
-void TForm3::ResetResultsScrollWidth() {
-    resultsScrollWidth_ = 0;
-    ListBox1->doItemsLayout();
+void TForm3::SearchRefused(int messageNumber) {
+    ShowMessageNumber(messageNumber);
 }
 
-void TForm3::SetDefaultCursor() {
+// The results list's scroll width back to 0, a beep, on top, the default cursor.
+void TForm3::SearchRequested() {
+    resultsScrollWidth_ = 0;
+    ListBox1->doItemsLayout();
+    Beep();
+    KeepOnTop();
     unsetCursor();
 }
 
-void TForm3::ClearResults() {
+// Both lists and the best score emptied, repainted at once.
+void TForm3::SearchStarted() {
     ListBox1->clear();
     ListBox2->clear();
     ListBox1->repaint();
@@ -67,32 +72,32 @@ void TForm3::ClearResults() {
     Label6->repaint();
 }
 
-void TForm3::SetProgressRange(int minimum, int maximum) {
+// The progress bar's range, then "ATTENTE ... !" / "WAIT ... !" in the results
+// heading, repainted at once.
+void TForm3::ProgressRange(int minimum, int maximum) {
     ProgressBar1->setRange(minimum, maximum);
-}
-
-void TForm3::SetProgressPosition(int position) {
-    ProgressBar1->setValue(position);
-    ProgressBar1->repaint();
-}
-
-void TForm3::ShowWaitingCaption() {
     Label1->setText(Text(zelor::WaitingCaption));
     Label1->repaint();
 }
 
-void TForm3::ShowBestScore(std::string_view score) {
+void TForm3::Progress(int position) {
+    ProgressBar1->setValue(position);
+    ProgressBar1->repaint();
+}
+
+void TForm3::BestScore(std::string_view score) {
     Label6->setText(QString::fromLatin1(score.data(), static_cast<qsizetype>(score.size())));
     Label6->repaint();
 }
 
-void TForm3::ProcessPendingEvents() {
+// The stop button acts through the events processed here.
+void TForm3::LetUserAct() {
     QCoreApplication::processEvents();
 }
 
 // Lines come best first. The hidden sorted list keeps them lowest first, as the
 // search's store does.
-void TForm3::AppendResultLine(const std::string& line) {
+void TForm3::ResultLineKept(const std::string& line) {
     const QString text = QString::fromLatin1(line.data(), static_cast<qsizetype>(line.size()));
     ListBox1->addItem(text);
     ListBox2->addItem(text);
@@ -100,7 +105,8 @@ void TForm3::AppendResultLine(const std::string& line) {
         std::max(resultsScrollWidth_, QFontMetrics(ListBox1->font()).horizontalAdvance(text));
 }
 
-void TForm3::ShowResultsCaption() {
+// "RESULTATS :" / "RESULTS :" in the results heading.
+void TForm3::SearchDone() {
     Label1->setText(TableText(zelor::BoardTextId::Label1));
 }
 

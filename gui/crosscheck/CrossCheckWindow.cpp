@@ -11,13 +11,14 @@
 
 #include "gui/shared/PlatformServices.h"
 #include "settings/ProgramState.h"
+#include "wordlist/GameRules.h"
 
 namespace {
 
 constexpr int CellWidth = 32;
 constexpr int CellHeight = 15;
-constexpr int GridLine = 1;   // Qt draws a grid line inside its cell
-constexpr int SlotRows = 27;  // slot 0 (reject counts), then A..Z
+constexpr int GridLine = 1;                       // Qt draws a grid line inside its cell
+constexpr int SlotRows = zelor::LetterCount + 1;  // slot 0 (reject counts), then A..Z
 
 // A string grid without headers or scroll bars, cells of the given size.
 QTableWidget* MakeGrid(QWidget* parent, const char* name, int columns, int rows, QRect place,
@@ -80,7 +81,8 @@ void TForm2::FormCreate() {
     }
     StringGrid2->setItem(0, 0, new QTableWidgetItem(QString()));
     for (int row = 1; row < SlotRows; ++row) {
-        StringGrid2->setItem(row, 0, new QTableWidgetItem(QString(QChar('A' + row - 1))));
+        StringGrid2->setItem(row, 0,
+                             new QTableWidgetItem(QString(QChar(zelor::CodeOfLetterIndex(row)))));
     }
 }
 

@@ -12,17 +12,17 @@ using Squares = std::vector<Square>;
 TEST(PlaceResultLine, WritesTheWordAlongItsDirection) {
     BoardState board = test::MakeBoard({});
     EXPECT_EQ(PlaceResultLine(board, "  24  MOTS  H4"), (Squares{{3, 7}, {4, 7}, {5, 7}, {6, 7}}));
-    EXPECT_EQ(board.BoardLetterCount, 4);
+    EXPECT_EQ(board.BoardLetterCount(), 4);
     EXPECT_EQ(board.Letter(3, 7), 'M');
     EXPECT_EQ(board.TileValue(3, 7), 2);  // ODS M
-    EXPECT_EQ(board.BoardLetters[15][7], 4);
-    EXPECT_EQ(board.BoardLetters[16][7], 3);
-    EXPECT_EQ(board.BoardLetters[17][7], 6);
+    EXPECT_EQ(board.RowSummary(7).count, 4);
+    EXPECT_EQ(board.RowSummary(7).first, 3);
+    EXPECT_EQ(board.RowSummary(7).last, 6);
 
     board = test::MakeBoard({});
     EXPECT_EQ(PlaceResultLine(board, "  24  MOTS  4H"), (Squares{{3, 7}, {3, 8}, {3, 9}, {3, 10}}));
     EXPECT_EQ(board.Letter(3, 10), 'S');
-    EXPECT_EQ(board.BoardLetters[3][15], 4);
+    EXPECT_EQ(board.ColumnSummary(3).count, 4);
 }
 
 TEST(PlaceResultLine, BlankIndexesMakeZeroPointTiles) {
@@ -38,7 +38,7 @@ TEST(PlaceResultLine, BoardTilesKeepTheirCountAndBlanks) {
     // A blank T and an ordinary O stand where TOTEM will run.
     BoardState board = test::MakeBoard({"", "", "", "", "", "", "", ".......tO"});
     PlaceResultLine(board, "  10  TOTEM  H8  3");
-    EXPECT_EQ(board.BoardLetterCount, 5);
+    EXPECT_EQ(board.BoardLetterCount(), 5);
     EXPECT_EQ(board.TileValue(7, 7), 0);  // already a blank: stays one
     EXPECT_EQ(board.TileValue(8, 7), 1);
     EXPECT_EQ(board.TileValue(9, 7), 0);  // new tile played by a blank
@@ -47,20 +47,20 @@ TEST(PlaceResultLine, BoardTilesKeepTheirCountAndBlanks) {
     const std::string before = WriteBoardText(board);
     PlaceResultLine(board, "  10  TOTEM  H8  3");
     EXPECT_EQ(WriteBoardText(board), before);
-    EXPECT_EQ(board.BoardLetterCount, 5);
+    EXPECT_EQ(board.BoardLetterCount(), 5);
 }
 
 TEST(PlaceResultLine, ClearsTheCacheNearThePlacedSquaresOnly) {
     BoardState board = test::MakeBoard({});
-    for (auto& column : board.Cache) {
-        for (auto& cell : column)
-            cell[2][2] = 1;
+    for (int c = 0; c < BoardSize; ++c) {
+        for (int r = 0; r < BoardSize; ++r)
+            board.CacheAt(c, r)[2][2] = 1;
     }
     PlaceResultLine(board, "   4  AB  H8");
     std::vector<std::pair<int, int>> cleared;
     for (int c = 0; c < BoardSize; ++c) {
         for (int r = 0; r < BoardSize; ++r) {
-            if (board.Cache[c][r][2][2] == 0) cleared.emplace_back(c, r);
+            if (board.CacheAt(c, r)[2][2] == 0) cleared.emplace_back(c, r);
         }
     }
     EXPECT_EQ(cleared, (std::vector<std::pair<int, int>>{
@@ -86,7 +86,7 @@ TEST(PlaceResultLine, RefusedLinesWriteNothing) {
     for (const char* line : refused) {
         BoardState board = test::MakeBoard({});
         EXPECT_TRUE(PlaceResultLine(board, line).empty()) << line;
-        EXPECT_EQ(board.BoardLetterCount, 0) << line;
+        EXPECT_EQ(board.BoardLetterCount(), 0) << line;
     }
 }
 

@@ -81,19 +81,19 @@ class BruteForce {
              std::vector<ResultStore::Entry>& found) const {
         const int length = static_cast<int>(word.size());
         if (start + length > BoardSize) return;
-        auto cell = [&](int p) { return vertical ? std::pair{line, p} : std::pair{p, line}; };
+        auto square = [&](int p) { return vertical ? std::pair{line, p} : std::pair{p, line}; };
         auto crossed = [&](int c, int r) {
             return vertical ? (At(c - 1, r) || At(c + 1, r)) : (At(c, r - 1) || At(c, r + 1));
         };
-        auto [bc, br] = cell(start - 1);
-        auto [ac, ar] = cell(start + length);
+        auto [bc, br] = square(start - 1);
+        auto [ac, ar] = square(start + length);
         if (At(bc, br) || At(ac, ar)) return;
         // The word must match the board letters, use a tile and touch the board.
         std::array<int, 26> need{};
         int boardLetters = 0;
         bool touches = false;
         for (int k = 0; k < length; ++k) {
-            auto [c, r] = cell(start + k);
+            auto [c, r] = square(start + k);
             const char here = At(c, r);
             if (here && here != word[k]) return;
             boardLetters += here ? 1 : 0;
@@ -111,7 +111,7 @@ class BruteForce {
         std::string available = rackLetters;
         std::vector<SquareTraits> squares;
         for (int k = 0; k < length; ++k) {
-            auto [c, r] = cell(start + k);
+            auto [c, r] = square(start + k);
             if (At(c, r)) available += At(c, r);
             squares.push_back({board_.Premium(c, r), At(c, r) == 0, crossed(c, r)});
         }
@@ -123,7 +123,7 @@ class BruteForce {
         int letters = 0, factor = 1, cross = 0;
         std::string blankText;
         for (int k = 0; k < length; ++k) {
-            auto [c, r] = cell(start + k);
+            auto [c, r] = square(start + k);
             if (At(c, r)) {
                 letters += board_.TileValue(c, r);
                 continue;
@@ -136,7 +136,7 @@ class BruteForce {
         }
         const int tiles = length - boardLetters;
         const int score = letters * factor + cross + (tiles >= 7 ? AllTilesBonus : 0);
-        auto [fc, fr] = cell(start);
+        auto [fc, fr] = square(start);
         const Direction direction = vertical ? Direction::Vertical : Direction::Horizontal;
         found.push_back(
             {score, MakeResultLine(score, word, PositionCode(direction, fc, fr), blankText)});

@@ -99,8 +99,8 @@ TEST(BlankMoveSearch, BlankPlacementRanks) {
 class StoppingObserver : public test::RecordingObserver {
   public:
     explicit StoppingObserver(BoardState& board) : board_(board) {}
-    void ProcessPendingEvents() override {
-        RecordingObserver::ProcessPendingEvents();
+    void LetUserAct() override {
+        RecordingObserver::LetUserAct();
         board_.StopRequested = true;
     }
 

@@ -42,14 +42,14 @@ TEST(PremiumLayout, LandmarkSquares) {
 
 TEST(LetterValues, TablesAndSelection) {
     BoardState board;
-    board.SelectLetterValues(LetterTable::Ods);
+    board.SelectLetterValues(WordListIndex::Ods);
     EXPECT_EQ(board.LetterValue('K'), 10);
     EXPECT_EQ(board.LetterValue('M'), 2);
-    board.SelectLetterValues(LetterTable::Sowpods);
+    board.SelectLetterValues(WordListIndex::Sowpods);
     EXPECT_EQ(board.LetterValue('K'), 5);
     EXPECT_EQ(board.LetterValue('Q'), 10);
     EXPECT_EQ(LetterValueTables[1], LetterValueTables[2]);
-    board.SelectLetterValues(LetterTable::Zingarelli);
+    board.SelectLetterValues(WordListIndex::Zingarelli);
     for (char c : {'J', 'K', 'W', 'X', 'Y'})
         EXPECT_EQ(board.LetterValue(c), 0) << c;
     EXPECT_EQ(board.LetterValue('G'), 8);
@@ -57,57 +57,62 @@ TEST(LetterValues, TablesAndSelection) {
 
 TEST(BoardState, SummariesFollowEveryWrite) {
     BoardState board = MakeBoard({"A", "", "..B.......C"});
-    EXPECT_EQ(board.BoardLetterCount, 3);
+    EXPECT_EQ(board.BoardLetterCount(), 3);
     // Column 1 holds only A on row A: first = last = 0 but count 1.
-    EXPECT_EQ(board.BoardLetters[0][15], 1);
-    EXPECT_EQ(board.BoardLetters[0][16], 0);
-    EXPECT_EQ(board.BoardLetters[0][17], 0);
+    EXPECT_EQ(board.ColumnSummary(0).count, 1);
+    EXPECT_EQ(board.ColumnSummary(0).first, 0);
+    EXPECT_EQ(board.ColumnSummary(0).last, 0);
     // Row C: B on column 3, C on column 11.
-    EXPECT_EQ(board.BoardLetters[15][2], 2);
-    EXPECT_EQ(board.BoardLetters[16][2], 2);
-    EXPECT_EQ(board.BoardLetters[17][2], 10);
+    EXPECT_EQ(board.RowSummary(2).count, 2);
+    EXPECT_EQ(board.RowSummary(2).first, 2);
+    EXPECT_EQ(board.RowSummary(2).last, 10);
     board.EraseTile(2, 2);
-    EXPECT_EQ(board.BoardLetterCount, 2);
-    EXPECT_EQ(board.BoardLetters[15][2], 1);
-    EXPECT_EQ(board.BoardLetters[16][2], 10);
-    EXPECT_EQ(board.BoardLetters[2][15], 0);
+    EXPECT_EQ(board.BoardLetterCount(), 2);
+    EXPECT_EQ(board.RowSummary(2).count, 1);
+    EXPECT_EQ(board.RowSummary(2).first, 10);
+    EXPECT_EQ(board.ColumnSummary(2).count, 0);
     EXPECT_EQ(board.TileValue(2, 2), 0);
     board.EraseTile(2, 2);  // already empty: nothing changes
-    EXPECT_EQ(board.BoardLetterCount, 2);
+    EXPECT_EQ(board.BoardLetterCount(), 2);
     // Typing over a letter replaces it without counting it twice.
     EXPECT_TRUE(board.PutTile(0, 0, 'Z', 10));
-    EXPECT_EQ(board.BoardLetterCount, 2);
+    EXPECT_EQ(board.BoardLetterCount(), 2);
     EXPECT_EQ(board.Letter(0, 0), 'Z');
     EXPECT_FALSE(board.PutTile(15, 0, 'A', 1));
     EXPECT_FALSE(board.PutTile(0, 1, '?', 0));
-    EXPECT_EQ(board.BoardLetterCount, 2);
+    EXPECT_EQ(board.BoardLetterCount(), 2);
 }
 
 TEST(BoardState, NewGameEmptiesTheGameButKeepsValuesAndPremiums) {
-    BoardState board = MakeBoard({"ABC", "d"}, LetterTable::Sowpods);
-    board.Cache[5][5][1][0] = 1;
+    BoardState board = MakeBoard({"ABC", "d"}, WordListIndex::Sowpods);
+    board.CacheAt(5, 5)[1][0] = 1;
     board.NewGame();
-    EXPECT_EQ(board.BoardLetterCount, 0);
-    EXPECT_EQ(board.BoardLetters, decltype(board.BoardLetters){});
-    EXPECT_EQ(board.TileValues, decltype(board.TileValues){});
-    EXPECT_EQ(board.Cache, CrossCheckCache{});
-    EXPECT_EQ(board.ActiveLetterValues, LetterValueTables[1]);
-    EXPECT_EQ(board.PremiumMap, StandardPremiumLayout);
+    EXPECT_EQ(board.BoardLetterCount(), 0);
+    for (int i = 0; i < BoardSize; ++i) {
+        EXPECT_EQ(board.ColumnSummary(i), LineSummary{});
+        EXPECT_EQ(board.RowSummary(i), LineSummary{});
+        for (int r = 0; r < BoardSize; ++r)
+            EXPECT_EQ(board.Letter(i, r), 0);
+    }
+    EXPECT_EQ(board.TileValues(), SquareValues{});
+    EXPECT_EQ(board.Cache(), CrossCheckCache{});
+    EXPECT_EQ(board.ActiveLetterValues(), LetterValueTables[1]);
+    EXPECT_EQ(board.PremiumMap(), StandardPremiumLayout);
 }
 
-// Marks every cache cell, makes the change and returns the cells whose
+// Marks every square of the cache, makes the change and returns the squares whose
 // cache was cleared.
 std::vector<std::pair<int, int>> ClearedAfter(BoardState& board,
                                               const std::function<void(BoardState&)>& change) {
-    for (auto& column : board.Cache) {
-        for (auto& cell : column)
-            cell[1][0] = 1;
+    for (int c = 0; c < BoardSize; ++c) {
+        for (int r = 0; r < BoardSize; ++r)
+            board.CacheAt(c, r)[1][0] = 1;
     }
     change(board);
     std::vector<std::pair<int, int>> cleared;
     for (int c = 0; c < BoardSize; ++c) {
         for (int r = 0; r < BoardSize; ++r) {
-            if (board.Cache[c][r][1][0] == 0) cleared.emplace_back(c, r);
+            if (board.CacheAt(c, r)[1][0] == 0) cleared.emplace_back(c, r);
         }
     }
     return cleared;
@@ -140,8 +145,8 @@ TEST(BoardState, WritersClearTheCacheBeyondEachRun) {
 }
 
 TEST(BoardState, ATileKeepsItsPointsWhenTheListChanges) {
-    BoardState board = MakeBoard({"K"}, LetterTable::Ods);
-    board.SelectLetterValues(LetterTable::Sowpods);
+    BoardState board = MakeBoard({"K"}, WordListIndex::Ods);
+    board.SelectLetterValues(WordListIndex::Sowpods);
     EXPECT_EQ(board.TileValue(0, 0), 10);
     board.PutTile(1, 0, 'K', board.LetterValue('K'));
     EXPECT_EQ(board.TileValue(1, 0), 5);

@@ -33,17 +33,17 @@ TEST(CrossCheckCache, EarlierSearchesNeverChangeTheLines) {
         EXPECT_EQ(fixture.Search(rack), ColdSearch(rack)) << rack;
     }
     // The centre took every letter once: it is now dead for words along row H.
-    EXPECT_EQ(fixture.board.Cache[7][7][0][RejectCountVert], 26);
+    EXPECT_EQ(fixture.board.CacheAt(7, 7)[0][RejectCountVert], 26);
     EXPECT_EQ(fixture.Search("AB"), ColdSearch("AB"));
 }
 
 TEST(CrossCheckCache, ASecondSearchReadsTheCache) {
     test::SearchFixture fixture(Words(), Rows);
     const Lines first = fixture.Search("ABTO?");
-    const CrossCheckCache afterFirst = fixture.board.Cache;
+    const CrossCheckCache afterFirst = fixture.board.Cache();
     EXPECT_NE(afterFirst, CrossCheckCache{});
     EXPECT_EQ(fixture.Search("ABTO?"), first);
-    EXPECT_EQ(fixture.board.Cache, afterFirst);
+    EXPECT_EQ(fixture.board.Cache(), afterFirst);
 }
 
 TEST(CrossCheckCache, PlacingAWordRescoresTheCrossWordsNearIt) {

@@ -35,7 +35,7 @@ WordList MakeWordList(const std::vector<std::string>& words, WordListIndex index
     return list;
 }
 
-BoardState MakeBoard(const std::vector<std::string>& rows, LetterTable table) {
+BoardState MakeBoard(const std::vector<std::string>& rows, WordListIndex table) {
     std::ostringstream text;
     for (int r = 0; r < BoardSize; ++r) {
         std::string row = r < static_cast<int>(rows.size()) ? rows[r] : std::string();

@@ -23,31 +23,29 @@ WordList MakeWordList(const std::vector<std::string>& words,
 // A board with the letter values of `table`; `rows` are the rows from A down,
 // '.' empty, 'A'-'Z' a tile, 'a'-'z' a blank; short rows and missing rows are
 // empty squares.
-BoardState MakeBoard(const std::vector<std::string>& rows, LetterTable table = LetterTable::Ods);
+BoardState MakeBoard(const std::vector<std::string>& rows,
+                     WordListIndex table = WordListIndex::Ods);
 
-// Records every call as a short text ("Beep", "Message 3", "Line   24  MOTS  H4").
+// Records the search's events: the request's as short texts ("Requested",
+// "Refused 3", "Range 1 30"), the lines, positions and best score apart.
 class RecordingObserver : public SearchObserver {
   public:
-    void Beep() override { calls.push_back("Beep"); }
-    void KeepOnTop() override { calls.push_back("KeepOnTop"); }
-    void ShowMessageNumber(int number) override {
-        calls.push_back("Message " + std::to_string(number));
+    void SearchRefused(int messageNumber) override {
+        calls.push_back("Refused " + std::to_string(messageNumber));
     }
-    void ResetResultsScrollWidth() override { calls.push_back("ResetScroll"); }
-    void SetDefaultCursor() override { calls.push_back("DefaultCursor"); }
-    void ClearResults() override {
-        calls.push_back("ClearResults");
+    void SearchRequested() override { calls.push_back("Requested"); }
+    void SearchStarted() override {
+        calls.push_back("Started");
         lines.clear();
     }
-    void SetProgressRange(int minimum, int maximum) override {
+    void ProgressRange(int minimum, int maximum) override {
         calls.push_back("Range " + std::to_string(minimum) + " " + std::to_string(maximum));
     }
-    void SetProgressPosition(int position) override { positions.push_back(position); }
-    void ShowWaitingCaption() override { calls.push_back("Waiting"); }
-    void ShowBestScore(std::string_view score) override { bestScore = score; }
-    void ProcessPendingEvents() override { ++pendingEventCalls; }
-    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
-    void ShowResultsCaption() override { calls.push_back("Results"); }
+    void Progress(int position) override { positions.push_back(position); }
+    void BestScore(std::string_view score) override { bestScore = score; }
+    void LetUserAct() override { ++pendingEventCalls; }
+    void ResultLineKept(const std::string& line) override { lines.push_back(line); }
+    void SearchDone() override { calls.push_back("Done"); }
 
     std::vector<std::string> calls;
     std::vector<std::string> lines;
@@ -59,7 +57,7 @@ class RecordingObserver : public SearchObserver {
 // A word list, a board, a request and a recording observer, ready to search.
 struct SearchFixture {
     SearchFixture(const std::vector<std::string>& wordList, const std::vector<std::string>& rows,
-                  LetterTable table = LetterTable::Ods)
+                  WordListIndex table = WordListIndex::Ods)
         : words(MakeWordList(wordList)), board(MakeBoard(rows, table)) {
         request.KeepCount = 50;
         request.Engine = SearchEngine::Reference;  // these tests describe the reference searches

@@ -38,11 +38,11 @@ TEST(RunSearch, NoListShowsMessageTwoAndNothingElse) {
     test::SearchFixture fixture({"AB"}, {});
     fixture.words.index = WordListIndex::None;
     fixture.Search("AB");
-    EXPECT_EQ(fixture.observer.calls, Calls{"Message 2"});
+    EXPECT_EQ(fixture.observer.calls, Calls{"Refused 2"});
     fixture.words.index = WordListIndex::Ods;
     fixture.words.Clear();
     fixture.Search("AB");
-    EXPECT_EQ(fixture.observer.calls, Calls{"Message 2"});
+    EXPECT_EQ(fixture.observer.calls, Calls{"Refused 2"});
 }
 
 TEST(RunSearch, RefusedRackBeepsAndKeepsThePreviousResults) {
@@ -54,10 +54,8 @@ TEST(RunSearch, RefusedRackBeepsAndKeepsThePreviousResults) {
     const auto kept = fixture.request.Store.Entries();
     for (const char* rack : {"???", "??", "ABCDEFGHIJKLMN??"}) {
         fixture.Search(rack);
-        const std::string message = "Message " + std::to_string(RackMessageNumber(ReadRack(rack)));
-        EXPECT_EQ(fixture.observer.calls,
-                  (Calls{"ResetScroll", "Beep", "KeepOnTop", "DefaultCursor", message}))
-            << rack;
+        const std::string message = "Refused " + std::to_string(RackMessageNumber(ReadRack(rack)));
+        EXPECT_EQ(fixture.observer.calls, (Calls{"Requested", message})) << rack;
         EXPECT_EQ(fixture.request.Store.Entries().size(), kept.size());
     }
 }
@@ -65,8 +63,7 @@ TEST(RunSearch, RefusedRackBeepsAndKeepsThePreviousResults) {
 TEST(RunSearch, EffectsComeInOrder) {
     test::SearchFixture fixture({"AB", "BA"}, {});
     fixture.Search("BA");
-    EXPECT_EQ(fixture.observer.calls, (Calls{"ResetScroll", "Beep", "KeepOnTop", "DefaultCursor",
-                                             "ClearResults", "Range 2 2", "Waiting", "Results"}));
+    EXPECT_EQ(fixture.observer.calls, (Calls{"Requested", "Started", "Range 2 2", "Done"}));
     EXPECT_EQ(fixture.observer.positions, std::vector<int>{2});
     EXPECT_EQ(fixture.observer.pendingEventCalls, 1);
     EXPECT_EQ(fixture.observer.bestScore, "8");
@@ -111,7 +108,7 @@ TEST(RunSearch, NothingFoundLeavesTheListEmpty) {
     test::SearchFixture fixture({"AB"}, {});
     EXPECT_TRUE(fixture.Search("Q").empty());
     EXPECT_EQ(fixture.observer.bestScore, "");
-    EXPECT_EQ(fixture.observer.calls.back(), "Results");
+    EXPECT_EQ(fixture.observer.calls.back(), "Done");
 }
 
 }  // namespace

@@ -54,7 +54,7 @@ TEST(UnseenTiles, TheSetLessTheBoardAndTheRack) {
 TEST(UnseenTiles, ItalianTilesWorthNothingAreBlanks) {
     // With the Italian values a K is worth 0 like a blank, and is one: the set
     // has no K. A K worth points (put on under another list) is a K too many.
-    BoardState board = test::MakeBoard({".......KO"}, LetterTable::Zingarelli);
+    BoardState board = test::MakeBoard({".......KO"}, WordListIndex::Zingarelli);
     board.PutTile(0, 0, 'K', 5);
     const TileCounts italian = *TileSetOf(WordListIndex::Zingarelli);
     const TileCounts unseen = UnseenTiles(italian, board, "");

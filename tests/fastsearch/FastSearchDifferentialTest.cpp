@@ -24,8 +24,8 @@ namespace {
 
 constexpr int DefaultPositions = 120;
 constexpr int SearchesPerPosition = 4;
-constexpr std::array<LetterTable, 3> Tables{LetterTable::Ods, LetterTable::Sowpods,
-                                            LetterTable::Zingarelli};
+constexpr std::array<WordListIndex, 3> Tables{WordListIndex::Ods, WordListIndex::Sowpods,
+                                              WordListIndex::Zingarelli};
 
 int PositionCount() {
     const char* text = std::getenv("ZELOR_FAST_POSITIONS");

@@ -20,19 +20,21 @@ class WatchingObserver : public SearchObserver {
   public:
     explicit WatchingObserver(BoardState& board, bool pressStop)
         : board_(board), pressStop_(pressStop) {}
-    void SetProgressRange(int minimum, int maximum) override { range = {minimum, maximum}; }
-    void SetProgressPosition(int position) override { positions.push_back(position); }
-    void ShowWaitingCaption() override { ++waitingCaptions; }
-    void ShowBestScore(std::string_view score) override { bestScore = score; }
-    void ProcessPendingEvents() override {
+    void ProgressRange(int minimum, int maximum) override {
+        range = {minimum, maximum};
+        ++rangeCalls;
+    }
+    void Progress(int position) override { positions.push_back(position); }
+    void BestScore(std::string_view score) override { bestScore = score; }
+    void LetUserAct() override {
         ++pendingEvents;
         if (pressStop_) board_.StopRequested = true;
     }
-    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
+    void ResultLineKept(const std::string& line) override { lines.push_back(line); }
 
     std::vector<int> range;
     std::vector<int> positions;
-    int waitingCaptions = 0;
+    int rangeCalls = 0;
     std::string bestScore;
     int pendingEvents = 0;
     std::vector<std::string> lines;
@@ -53,7 +55,7 @@ class FastSearchTest : public ::testing::Test {
                                      "TIER", "TIRE", "RATE", "TEAR", "STARE"}));
         ASSERT_TRUE(words.LoadWordListFrom(folder / "list"));
         words.index = WordListIndex::Sowpods;
-        board.SelectLetterValues(LetterTable::Sowpods);
+        board.SelectLetterValues(WordListIndex::Sowpods);
         std::string text;
         for (int r = 0; r < 15; ++r) {
             text += r == 7 ? std::string(".....STARE.....") : std::string(15, '.');
@@ -80,7 +82,7 @@ class FastSearchTest : public ::testing::Test {
 TEST_F(FastSearchTest, ShowsWaitingProgressAndTheBestScore) {
     const WatchingObserver observer = Search(false);
     EXPECT_EQ(observer.range, (std::vector<int>{1, 30}));
-    EXPECT_EQ(observer.waitingCaptions, 1);
+    EXPECT_EQ(observer.rangeCalls, 1);
     ASSERT_FALSE(observer.positions.empty());
     EXPECT_TRUE(std::is_sorted(observer.positions.begin(), observer.positions.end()));
     EXPECT_EQ(observer.positions.back(), 30);

@@ -18,7 +18,7 @@ constexpr int ChancePercentOfOddTile = 10;
 
 class LineCollector : public SearchObserver {
   public:
-    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
+    void ResultLineKept(const std::string& line) override { lines.push_back(line); }
     std::vector<std::string> lines;
 };
 
@@ -56,7 +56,7 @@ void PositionMaker::PlayMoves(const WordList& words, BoardState& board, int move
         if (!lines.empty()) {
             PlaceResultLine(board, lines[Uniform(0, static_cast<int>(lines.size()) - 1)]);
         }
-        if (board.BoardLetterCount == 0) continue;
+        if (board.BoardLetterCount() == 0) continue;
         if (Uniform(1, 100) <= ChancePercentOfOddTile) PutStrayTile(board);
         if (Uniform(1, 100) <= ChancePercentOfOddTile) ToggleRandomTile(board);
     }

@@ -15,9 +15,9 @@ std::string EmptyRows(int count) {
 TEST(BoardText, ReadsTilesAndBlanks) {
     const std::string text = EmptyRows(7) + "......CaT......\r\n" + EmptyRows(7);
     BoardState board;
-    board.SelectLetterValues(LetterTable::Ods);
+    board.SelectLetterValues(WordListIndex::Ods);
     EXPECT_FALSE(ReadBoardText(text, board).has_value());
-    EXPECT_EQ(board.BoardLetterCount, 3);
+    EXPECT_EQ(board.BoardLetterCount(), 3);
     EXPECT_EQ(board.Letter(7, 7), 'A');
     EXPECT_EQ(board.TileValue(6, 7), 3);
     EXPECT_EQ(board.TileValue(7, 7), 0);
@@ -49,7 +49,7 @@ TEST(BoardText, RefusalsNameLineAndColumn) {
         const auto error = ReadBoardText(c.text, board);
         ASSERT_TRUE(error.has_value()) << c.message;
         EXPECT_EQ(*error, c.message);
-        EXPECT_EQ(board.BoardLetterCount, 0);
+        EXPECT_EQ(board.BoardLetterCount(), 0);
     }
 }
 

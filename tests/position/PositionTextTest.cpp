@@ -94,7 +94,7 @@ TEST(PositionText, EveryPositionOfTheGamesSurvivesCgpAndBoardText) {
             EXPECT_EQ(*board.value, position.squares);
 
             BoardState state;
-            state.SelectLetterValues(LetterTable::Sowpods);
+            state.SelectLetterValues(WordListIndex::Sowpods);
             PutOnBoard(position.squares, state);
             EXPECT_EQ(SquaresOfBoard(state), position.squares) << name << " turn " << turn;
         }

@@ -86,7 +86,6 @@ TEST(BreakdownProperties, EveryListedLineIsExplainedWordByWord) {
         const Rack rack = RandomRack(vocabulary, random);
         SearchRequest request;
         request.KeepCount = 50;
-        if (!EngineAvailable(request.Engine)) request.Engine = SearchEngine::Reference;
         LineCollector observer;
         SearchContext context{vocabulary.list, game.board, request, observer};
         RunSearch(context, rack.Text(), std::uniform_int_distribution<int>(0, 99)(random) < 25);

@@ -76,12 +76,14 @@ void Game::PlayOnBoth(const Placement& placement) {
 
 Game NewGame(const Vocabulary& vocabulary, std::mt19937& random) {
     Game game{{vocabulary.set}, {}, {}};
-    for (auto& value : game.rules.letterValues)
-        value = std::uniform_int_distribution<int>(0, 10)(random);
-    std::copy(game.rules.letterValues.begin(), game.rules.letterValues.end(),
-              game.board.ActiveLetterValues.begin());
+    LetterValues values{};
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        game.rules.letterValues[i] = std::uniform_int_distribution<int>(0, 10)(random);
+        values[i] = static_cast<std::uint8_t>(game.rules.letterValues[i]);
+    }
+    game.board.SetLetterValues(values);
     for (int i = 0; i < Size * Size; ++i)
-        game.rules.premiums[i] = static_cast<int>(game.board.PremiumMap[i]);
+        game.rules.premiums[i] = static_cast<int>(game.board.PremiumMap()[i]);
     return game;
 }
 

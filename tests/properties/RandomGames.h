@@ -66,8 +66,8 @@ std::uint64_t PlayRandomGames(const Vocabulary& vocabulary, std::uint64_t seed,
 struct LineCollector : SearchObserver {
     std::vector<std::string> lines;
     std::vector<int> messages;
-    void AppendResultLine(const std::string& line) override { lines.push_back(line); }
-    void ShowMessageNumber(int number) override { messages.push_back(number); }
+    void ResultLineKept(const std::string& line) override { lines.push_back(line); }
+    void SearchRefused(int number) override { messages.push_back(number); }
 };
 
 }  // namespace zelor::properties

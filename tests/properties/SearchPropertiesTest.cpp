@@ -10,7 +10,6 @@
 
 #include <random>
 
-#include "engine/SearchDispatch.h"
 #include "engine/SearchRequest.h"
 #include "tests/properties/RandomGames.h"
 #include "tests/properties/ReferenceRules.h"
@@ -82,7 +81,6 @@ TEST(SearchProperties, ListedLinesAreValidAndNoBetterPlacementIsMissing) {
         const int keepCount = KeepCounts[percent(random) % KeepCounts.size()];
         std::vector<std::string> lines;
         for (SearchEngine engine : {SearchEngine::Reference, SearchEngine::Fast}) {
-            if (!EngineAvailable(engine)) continue;
             if (!SearchAndCheck(vocabulary.list, game, engine, rack, box, keepCount, lines)) {
                 return std::nullopt;
             }

@@ -65,7 +65,7 @@ class BoardCommandsTest : public BoardWindowTest {
 
 TEST_F(BoardCommandsTest, AFailedSwitchKeepsTheListInForce) {
     TForm3& window = Open();
-    state->board.Cache[3][3][5][0] = 1;
+    state->board.CacheAt(3, 3)[5][0] = 1;
     ModalAnswer answer;
     window.TWL981->trigger();
     ASSERT_EQ(answer.seen().size(), 1u);
@@ -73,8 +73,8 @@ TEST_F(BoardCommandsTest, AFailedSwitchKeepsTheListInForce) {
     EXPECT_EQ(state->words.index, WordListIndex::Sowpods);
     EXPECT_TRUE(state->words.IsLoaded());
     EXPECT_EQ(ListCheckMarks(), (std::vector<bool>{false, true, false, false}));
-    EXPECT_EQ(state->board.ActiveLetterValues, LetterValueTables[1]);
-    EXPECT_EQ(state->board.Cache[3][3][5][0], 1);
+    EXPECT_EQ(state->board.ActiveLetterValues(), LetterValueTables[1]);
+    EXPECT_EQ(state->board.CacheAt(3, 3)[5][0], 1);
     EXPECT_EQ(window.Label1->text(), "RESULTS :");
 }
 
@@ -83,12 +83,12 @@ TEST_F(BoardCommandsTest, ASuccessfulSwitchLoadsTheListWithItsValuesAndClearsThe
     TForm3& window = Open();
     ClickSquare(0, 0);
     TypeOnBoard("K");  // 5 points under SOWPODS
-    state->board.Cache[3][3][5][0] = 1;
+    state->board.CacheAt(3, 3)[5][0] = 1;
     window.ODS1->trigger();
     EXPECT_EQ(state->words.index, WordListIndex::Ods);
     EXPECT_EQ(ListCheckMarks(), (std::vector<bool>{true, false, false, false}));
-    EXPECT_EQ(state->board.ActiveLetterValues, LetterValueTables[0]);
-    EXPECT_EQ(state->board.Cache[3][3][5][0], 0);
+    EXPECT_EQ(state->board.ActiveLetterValues(), LetterValueTables[0]);
+    EXPECT_EQ(state->board.CacheAt(3, 3)[5][0], 0);
     EXPECT_EQ(state->board.TileValue(0, 0), 5);
     TypeOnBoard("K");  // 10 points under ODS
     EXPECT_EQ(state->board.TileValue(1, 0), 10);
@@ -101,11 +101,11 @@ TEST_F(BoardCommandsTest, ASuccessfulSwitchLoadsTheListWithItsValuesAndClearsThe
 TEST_F(BoardCommandsTest, ChoosingTheListInForceDoesNothing) {
     TForm3& window = Open();
     ModalAnswer answer;
-    state->board.Cache[3][3][5][0] = 1;
+    state->board.CacheAt(3, 3)[5][0] = 1;
     window.SOWPODS1->trigger();
     EXPECT_TRUE(answer.seen().empty());
     EXPECT_EQ(ListCheckMarks(), (std::vector<bool>{false, true, false, false}));
-    EXPECT_EQ(state->board.Cache[3][3][5][0], 1);
+    EXPECT_EQ(state->board.CacheAt(3, 3)[5][0], 1);
 }
 
 TEST_F(BoardCommandsTest, ChoosingTheListThatFailedAtStartDoesNothingButAnotherOneLoads) {
@@ -132,7 +132,7 @@ TEST_F(BoardCommandsTest, TheNewGameQuestionAnsweredCancelKeepsTheGameAndOkClear
         EXPECT_EQ(cancel.seen()[0].icon, QMessageBox::NoIcon);
         EXPECT_EQ(cancel.seen()[0].buttons.size(), 2);
     }
-    EXPECT_EQ(state->board.BoardLetterCount, 3);
+    EXPECT_EQ(state->board.BoardLetterCount(), 3);
     EXPECT_EQ(window.Edit2->text(), "S");
     EXPECT_FALSE(ResultLines().empty());
 
@@ -143,7 +143,7 @@ TEST_F(BoardCommandsTest, TheNewGameQuestionAnsweredCancelKeepsTheGameAndOkClear
     ASSERT_EQ(ok.seen().size(), 1u);
     EXPECT_EQ(ok.seen()[0].title, "Nouvelle partie");
     EXPECT_EQ(ok.seen()[0].text, "Etes-vous sur ? ... !");
-    EXPECT_EQ(state->board.BoardLetterCount, 0);
+    EXPECT_EQ(state->board.BoardLetterCount(), 0);
     EXPECT_EQ(RowLetters(7), "...............");
     EXPECT_TRUE(window.StringGrid1->Text(7, 7).isEmpty());
     EXPECT_TRUE(window.Edit2->text().isEmpty());

@@ -35,7 +35,7 @@ class BoardEditingTest : public BoardWindowTest {
                 }
             }
         }
-        EXPECT_EQ(state->board.BoardLetterCount, letters);
+        EXPECT_EQ(state->board.BoardLetterCount(), letters);
     }
 };
 
@@ -53,9 +53,9 @@ TEST_F(BoardEditingTest, TwoClicksTurnTheArrowDownAndCatFillsTheColumn) {
     EXPECT_EQ(state->board.Letter(2, 4), 'A');
     EXPECT_EQ(state->board.Letter(2, 5), 'T');
     EXPECT_EQ(state->board.TileValue(2, 3), 3);
-    EXPECT_EQ(state->board.BoardLetters[2][15], 3);
-    EXPECT_EQ(state->board.BoardLetters[2][16], 3);
-    EXPECT_EQ(state->board.BoardLetters[2][17], 5);
+    EXPECT_EQ(state->board.ColumnSummary(2).count, 3);
+    EXPECT_EQ(state->board.ColumnSummary(2).first, 3);
+    EXPECT_EQ(state->board.ColumnSummary(2).last, 5);
     EXPECT_EQ(Cursor(), (Square{2, 6}));
     EXPECT_EQ(Current(), (Square{2, 6}));
     EXPECT_FALSE(form->Display().CursorHidden);
@@ -112,7 +112,7 @@ TEST_F(BoardEditingTest, SpaceAndEscapeEraseAndStepOnWhileOtherKeysAreIgnored) {
     KeyOnBoard(Qt::Key_Escape);
     EXPECT_EQ(RowLetters(3), "...C...........");
     EXPECT_EQ(Current(), (Square{5, 3}));
-    EXPECT_EQ(state->board.BoardLetterCount, 1);
+    EXPECT_EQ(state->board.BoardLetterCount(), 1);
 
     TypeOnBoard(" ");  // erasing an empty square only steps on
     EXPECT_EQ(Current(), (Square{6, 3}));
@@ -122,20 +122,20 @@ TEST_F(BoardEditingTest, SpaceAndEscapeEraseAndStepOnWhileOtherKeysAreIgnored) {
 TEST_F(BoardEditingTest, AClickTogglesATileBetweenBlankAndOrdinaryAndClearsTheCacheNearIt) {
     ClickSquare(7, 7);
     TypeOnBoard("J");
-    state->board.Cache[8][7][1][0] = 1;  // the empty square after the tile
+    state->board.CacheAt(8, 7)[1][0] = 1;  // the empty square after the tile
     ClickSquare(7, 7);
     EXPECT_EQ(state->board.TileValue(7, 7), 0);
-    EXPECT_EQ(state->board.Cache[8][7][1][0], 0);
+    EXPECT_EQ(state->board.CacheAt(8, 7)[1][0], 0);
     EXPECT_EQ(Cursor(), NoSquare);
     ClickSquare(7, 7);
     EXPECT_EQ(state->board.TileValue(7, 7), 8);
 
     // A letter worth nothing in the list in force stays at 0 either way.
-    state->board.SelectLetterValues(LetterTable::Zingarelli);
+    state->board.SelectLetterValues(WordListIndex::Zingarelli);
     ClickSquare(7, 7);
     ClickSquare(7, 7);
     EXPECT_EQ(state->board.TileValue(7, 7), 0);
-    EXPECT_EQ(state->board.BoardLetterCount, 1);
+    EXPECT_EQ(state->board.BoardLetterCount(), 1);
 }
 
 TEST_F(BoardEditingTest, ALetterTypedOnABlankStaysABlank) {
@@ -149,7 +149,7 @@ TEST_F(BoardEditingTest, ALetterTypedOnABlankStaysABlank) {
     EXPECT_EQ(state->board.TileValue(7, 7), 3);
     TypeOnBoard("S");  // an ordinary tile takes its new letter's value
     EXPECT_EQ(state->board.TileValue(7, 7), 1);
-    EXPECT_EQ(state->board.BoardLetterCount, 1);
+    EXPECT_EQ(state->board.BoardLetterCount(), 1);
 }
 
 TEST_F(BoardEditingTest, DoubleClicks) {
@@ -235,7 +235,7 @@ TEST_F(BoardEditingTest, EnterOnTheBoardRemovesTheArrowAndSearches) {
     EXPECT_EQ(Cursor(), NoSquare);
     EXPECT_EQ(Direction(), TypingDirection::Horizontal);
     EXPECT_FALSE(ResultLines().empty());
-    EXPECT_EQ(state->board.BoardLetterCount, 0);
+    EXPECT_EQ(state->board.BoardLetterCount(), 0);
 }
 
 }  // namespace

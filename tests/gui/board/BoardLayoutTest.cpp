@@ -119,8 +119,8 @@ TEST_F(BoardLayoutTest, FirstStartWithoutSettingsIsEnglishWithSowpodsAndThirtyRe
     for (QAction* other : {window.ODS1, window.TWL981, window.ZINGARELLI1}) {
         EXPECT_FALSE(other->isChecked());
     }
-    EXPECT_EQ(state->board.ActiveLetterValues,
-              LetterValueTables[static_cast<int>(LetterTable::Sowpods)]);
+    EXPECT_EQ(state->board.ActiveLetterValues(),
+              LetterValueTables[static_cast<int>(WordListIndex::Sowpods)]);
     EXPECT_TRUE(window.English1->isChecked());
     EXPECT_FALSE(window.French1->isChecked());
     EXPECT_EQ(window.Label1->text(), "RESULTS :");
@@ -141,7 +141,7 @@ TEST_F(BoardLayoutTest, AListThatCannotBeLoadedLeavesNoCheckMarkAndNoMessage) {
     for (QAction* item : {window.ODS1, window.SOWPODS1, window.TWL981, window.ZINGARELLI1}) {
         EXPECT_FALSE(item->isChecked());
     }
-    EXPECT_EQ(state->board.ActiveLetterValues, LetterValues{});
+    EXPECT_EQ(state->board.ActiveLetterValues(), LetterValues{});
 }
 
 TEST_F(BoardLayoutTest, PremiumSquaresAndRulersHaveTheirColoursAndTexts) {

@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "gui/shared/SquareGrid.h"
+#include "position/BoardText.h"
 #include "settings/MessageCatalogue.h"
 #include "tests/gui/board/BoardWindowFixture.h"
 #include "tests/gui/common/ModalAnswer.h"
@@ -90,7 +91,7 @@ TEST_F(BoardSearchTest, EveryTriggerRunsTheSearchAndEnterInTheListPlacesNothing)
     }
     window.ListBox1->setCurrentRow(0);
     PressEnter(window.ListBox1);
-    EXPECT_EQ(state->board.BoardLetterCount, 0);
+    EXPECT_EQ(state->board.BoardLetterCount(), 0);
 }
 
 TEST_F(BoardSearchTest, ARefusedRackKeepsThePreviousResults) {
@@ -133,8 +134,8 @@ TEST_F(BoardSearchTest, PlacingHorizontalAndVerticalLinesWritesTheirLetters) {
         EXPECT_EQ(state->board.Letter(3, row), "MOTS"[row - 7]);
     }
     EXPECT_EQ(window.StringGrid1->Text(3, 10), "S");
-    EXPECT_EQ(state->board.BoardLetterCount, 7);  // the M is shared
-    EXPECT_EQ(state->board.BoardLetters[3][15], 4);
+    EXPECT_EQ(state->board.BoardLetterCount(), 7);  // the M is shared
+    EXPECT_EQ(state->board.ColumnSummary(3).count, 4);
     EXPECT_FALSE(window.Display().HasCursor());
     EXPECT_EQ(ResultLines().size(), 1u);
 }
@@ -166,7 +167,7 @@ TEST_F(BoardSearchTest, BlankIndexesMakeThoseTilesWorthNothing) {
 TEST_F(BoardSearchTest, ADoubleClickWithoutSelectedLineDoesNothing) {
     TForm3& window = Open();
     QTest::mouseDClick(window.ListBox1->viewport(), Qt::LeftButton, {}, {20, 20});
-    EXPECT_EQ(state->board.BoardLetterCount, 0);
+    EXPECT_EQ(state->board.BoardLetterCount(), 0);
 }
 
 TEST_F(BoardSearchTest, TheCheckButtonAnswersUntilItLosesTheFocus) {
@@ -248,8 +249,8 @@ TEST_F(BoardSearchTest, EditsAndCommandsAreRefusedWhileASearchRuns) {
     TForm3& window = Open();
     InstallList("Zelor.fr", SmallList());
     PutLetter(7, 0, "A");
-    const auto letters = state->board.BoardLetters;
-    const auto values = state->board.TileValues;
+    const std::string letters = WriteBoardText(state->board);
+    const auto values = state->board.TileValues();
     TypeRack("T");
     bool ranDuringSearch = false;
     QTimer::singleShot(0, [&] {
@@ -271,8 +272,8 @@ TEST_F(BoardSearchTest, EditsAndCommandsAreRefusedWhileASearchRuns) {
     PressEnter(window.Edit2);
     EXPECT_TRUE(ranDuringSearch);
     EXPECT_TRUE(answer.seen().empty());
-    EXPECT_EQ(state->board.BoardLetters, letters);
-    EXPECT_EQ(state->board.TileValues, values);
+    EXPECT_EQ(WriteBoardText(state->board), letters);
+    EXPECT_EQ(state->board.TileValues(), values);
     EXPECT_EQ(state->words.index, WordListIndex::Sowpods);
     EXPECT_TRUE(window.SOWPODS1->isChecked());
     EXPECT_FALSE(window.ODS1->isChecked());
