@@ -1,12 +1,26 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace zelor {
 
 bool IsKeepCountChoice(std::int64_t value) {
     return std::ranges::find(KeepCountChoices, value) != KeepCountChoices.end();
+}
+
+bool IsZoomStep(std::int64_t value) {
+    return std::ranges::find(ZoomSteps, value) != ZoomSteps.end();
+}
+
+int NextZoomStep(int percent, int direction) {
+    const auto it = std::ranges::find(ZoomSteps, percent);
+    if (it == ZoomSteps.end()) return DefaultZoom;
+    const auto index = (it - ZoomSteps.begin()) + (direction > 0 ? 1 : direction < 0 ? -1 : 0);
+    return ZoomSteps[static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(index, 0, std::ssize(ZoomSteps) - 1))];
 }
 
 void ApplyStoredSettings(const StoredSettings& stored, Settings& settings) {
@@ -18,6 +32,9 @@ void ApplyStoredSettings(const StoredSettings& stored, Settings& settings) {
     }
     if (stored.mots && IsKeepCountChoice(*stored.mots)) {
         settings.keepCount = static_cast<int>(*stored.mots);
+    }
+    if (stored.zoom && IsZoomStep(*stored.zoom)) {
+        settings.zoomPercent = static_cast<int>(*stored.zoom);
     }
 }
 

@@ -37,9 +37,13 @@ TForm3::TForm3(zelor::ProgramState& state, QWidget* parent) : QMainWindow(parent
     setCentralWidget(client_);
     CreateControls(client_);
     CreateMenu();
+    CreateViewMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(514, 11);
+    CaptureZoomBase();
     ConnectControls();
+    ConnectViewMenu();
+    ConnectPreview();
     SetTabOrder();
     Edit2->setFocus();
     FormCreate();
@@ -62,6 +66,7 @@ void TForm3::FormCreate() {
     NewGame();
     FillRulers();
     LoadImages();
+    SetZoom(state_.ZoomPercent);
 }
 
 // A failed load is silent here: no check mark, no letter values; the first
@@ -100,6 +105,7 @@ void TForm3::LoadImages() {
 }
 
 void TForm3::NewGame() {
+    ClearPreview();
     KeepOnTop();
     display_.Direction = zelor::TypingDirection::Horizontal;
     display_.CursorHidden = false;
@@ -112,6 +118,7 @@ void TForm3::NewGame() {
     state_.request.Store.Clear();
     state_.board.NewGame();
     StringGrid1->ClearTexts();
+    TellPositionChanged();
 }
 
 void TForm3::FormPaint() {
