@@ -64,7 +64,7 @@ using V = ViewTextId;
 constexpr std::array<TextRow<ViewTextId>, 5> ViewRows{{
     {V::View1, {"&Affichage", "&View"}},
     {V::ZoomIn1, {"Zoom &avant", "Zoom &in"}},
-    {V::ZoomOut1, {"Zoom a&rrière", "Zoom &out"}},
+    {V::ZoomOut1, {"Zoom a&rriere", "Zoom &out"}},
     {V::ZoomReset1, {"&Taille normale", "&Actual size"}},
     {V::UnseenTiles1, {"&Lettres restantes...", "&Unseen tiles..."}},
 }};
@@ -78,7 +78,7 @@ constexpr std::array<TextRow<UnseenTextId>, 5> UnseenRows{{
     {U::Warning,
      {"Attention : plus de lettres en jeu que le sac n'en contient (en rouge)",
       "Warning: more tiles in play than the bag holds (in red)"}},
-    {U::NoList, {"Aucun dictionnaire chargé", "No word list loaded"}},
+    {U::NoList, {"Aucun dictionnaire charge", "No word list loaded"}},
 }};
 
 // Each table is indexed by its ids: row i must hold id i.
@@ -119,6 +119,9 @@ std::span<const TextRow<BreakdownTextId>> BreakdownTable() {
 
 std::span<const TextRow<ViewTextId>> ViewMenuTable() {
     return ViewRows;
+}
+std::span<const TextRow<UnseenTextId>> UnseenTable() {
+    return UnseenRows;
 }
 
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag) {

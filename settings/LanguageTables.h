@@ -102,6 +102,7 @@ std::span<const TextRow<PreferencesTextId>> PreferencesTable();
 std::span<const TextRow<AboutTextId>> AboutTable();
 std::span<const TextRow<BreakdownTextId>> BreakdownTable();
 std::span<const TextRow<ViewTextId>> ViewMenuTable();
+std::span<const TextRow<UnseenTextId>> UnseenTable();
 
 // One item in the language of the flag.
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag);

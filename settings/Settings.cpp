@@ -15,6 +15,10 @@ bool IsZoomStep(std::int64_t value) {
     return std::ranges::find(ZoomSteps, value) != ZoomSteps.end();
 }
 
+int ZoomFromStored(std::optional<std::int64_t> stored) {
+    return stored && IsZoomStep(*stored) ? static_cast<int>(*stored) : DefaultZoom;
+}
+
 int NextZoomStep(int percent, int direction) {
     const auto it = std::ranges::find(ZoomSteps, percent);
     if (it == ZoomSteps.end()) return DefaultZoom;
@@ -32,9 +36,6 @@ void ApplyStoredSettings(const StoredSettings& stored, Settings& settings) {
     }
     if (stored.mots && IsKeepCountChoice(*stored.mots)) {
         settings.keepCount = static_cast<int>(*stored.mots);
-    }
-    if (stored.zoom && IsZoomStep(*stored.zoom)) {
-        settings.zoomPercent = static_cast<int>(*stored.zoom);
     }
 }
 

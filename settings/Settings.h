@@ -36,7 +36,6 @@ struct Settings {
     WordListIndex wordList = WordListIndex::Sowpods;
     std::uint8_t languageFlag = 1;  // 0 French, 1 English
     int keepCount = 30;
-    int zoomPercent = DefaultZoom;
 };
 
 // Values as found in the settings location; empty when missing, unreadable or
@@ -45,12 +44,10 @@ struct StoredSettings {
     std::optional<std::int64_t> dict;
     std::optional<std::int64_t> lang;
     std::optional<std::int64_t> mots;
-    std::optional<std::int64_t> zoom;
 };
 
 // Takes each stored value that is in its accepted set (dict 0..4, lang 0..1,
-// mots one of KeepCountChoices, zoom one of ZoomSteps); any other value leaves
-// that setting as it is.
+// mots one of KeepCountChoices); any other value leaves that setting as it is.
 void ApplyStoredSettings(const StoredSettings& stored, Settings& settings);
 
 // The values to store at the end of a run: those in force, except that the
@@ -68,6 +65,9 @@ std::string_view WordListName(WordListIndex index);
 std::optional<int> KeepCountFromText(std::string_view text);
 bool IsKeepCountChoice(std::int64_t value);
 bool IsZoomStep(std::int64_t value);
+// The zoom a stored value gives: a zoom step as it is; anything else, a missing
+// value included, the default.
+int ZoomFromStored(std::optional<std::int64_t> stored);
 // The step after `percent` in the direction's sign (+1 larger, -1 smaller),
 // staying at the ends; a percent that is no step gives the default.
 int NextZoomStep(int percent, int direction);

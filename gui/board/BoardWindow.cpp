@@ -50,9 +50,11 @@ TForm3::TForm3(zelor::ProgramState& state, QWidget* parent) : QMainWindow(parent
 }
 
 // The controls go before the window's own object does: no focus change of
-// theirs may reach the handlers any more.
+// theirs, nor the results list emptying as it goes, may reach the handlers.
 TForm3::~TForm3() {
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(ListBox1->model(), nullptr, this, nullptr);
+    disconnect(ListBox1, nullptr, this, nullptr);
 }
 
 void TForm3::FormCreate() {

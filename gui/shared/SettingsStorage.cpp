@@ -29,7 +29,7 @@ std::optional<std::int64_t> ReadInteger(const QSettings& settings, std::string_v
 }
 
 Settings SettingsOf(const ProgramState& state) {
-    return {state.words.index, state.LanguageFlag, state.request.KeepCount, state.ZoomPercent};
+    return {state.words.index, state.LanguageFlag, state.request.KeepCount};
 }
 
 }  // namespace
@@ -50,13 +50,13 @@ void ReadSettings(ProgramState& state) {
     // A location that cannot be read or parsed counts as holding nothing.
     if (settings.status() != QSettings::NoError) return;
     const StoredSettings stored{ReadInteger(settings, DictKey), ReadInteger(settings, LangKey),
-                                ReadInteger(settings, MotsKey), ReadInteger(settings, ZoomKey)};
+                                ReadInteger(settings, MotsKey)};
     Settings values = SettingsOf(state);
     ApplyStoredSettings(stored, values);
     state.words.index = values.wordList;
     state.LanguageFlag = values.languageFlag;
     state.request.KeepCount = values.keepCount;
-    state.ZoomPercent = values.zoomPercent;
+    state.ZoomPercent = ZoomFromStored(ReadInteger(settings, ZoomKey));
 }
 
 void WriteSettings(const ProgramState& state, std::string_view defaultListText) {
@@ -70,10 +70,10 @@ void WriteSettings(const ProgramState& state, std::string_view defaultListText) 
     settings.setValue(KeyName(MotsKey), values.keepCount);
     // The zoom is stored only away from the window's own size, so that a run
     // that never zooms leaves the settings as they were.
-    if (values.zoomPercent == DefaultZoom) {
+    if (state.ZoomPercent == DefaultZoom) {
         settings.remove(KeyName(ZoomKey));
     } else {
-        settings.setValue(KeyName(ZoomKey), values.zoomPercent);
+        settings.setValue(KeyName(ZoomKey), state.ZoomPercent);
     }
     settings.sync();
 }

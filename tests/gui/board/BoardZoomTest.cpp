@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSettings>
 #include <QTest>
@@ -66,8 +67,9 @@ TEST_F(BoardZoomTest, EachStepScalesControlsSquaresFontsAndResultLines) {
             EXPECT_EQ(place.height(), expected.height());
             // Labels sized to their text may be wider than their place.
             EXPECT_GE(place.width(), expected.width());
-            if (qobject_cast<QLabel*>(window.findChild<QWidget*>(name)) == nullptr)
+            if (qobject_cast<QLabel*>(window.findChild<QWidget*>(name)) == nullptr) {
                 EXPECT_EQ(place.width(), expected.width());
+            }
         }
         // Fifteen squares fill the board at every step.
         const SquarePitch squares = PitchAt(percent);
