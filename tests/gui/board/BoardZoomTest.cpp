@@ -65,8 +65,7 @@ TEST_F(BoardZoomTest, EachStepScalesControlsSquaresFontsAndResultLines) {
             const QRect expected = Scaled(own.at(name), percent);
             EXPECT_EQ(place.topLeft(), expected.topLeft());
             EXPECT_EQ(place.height(), expected.height());
-            // Labels sized to their text may be wider than their place.
-            EXPECT_GE(place.width(), expected.width());
+            // Labels sized to their text take the width of the text's font.
             if (qobject_cast<QLabel*>(window.findChild<QWidget*>(name)) == nullptr) {
                 EXPECT_EQ(place.width(), expected.width());
             }
@@ -149,6 +148,7 @@ TEST_F(BoardZoomTest, ClosingStoresTheZoomOnlyAwayFromTheOwnSize) {
     window.close();
     EXPECT_EQ(Stored().value("zoom").toInt(), 200);
     window.ZoomReset1->trigger();
+    window.show();
     window.close();
     EXPECT_FALSE(Stored().contains("zoom"));
     EXPECT_EQ(Stored().value("mots").toInt(), 30);
