@@ -3,6 +3,7 @@
 // platform's high-DPI scaling applies on top).
 #include <QAction>
 #include <QActionGroup>
+#include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -79,27 +80,11 @@ void TForm3::ConnectViewMenu() {
 }
 
 void TForm3::ViewMenuTexts() {
-    using Id = zelor::ViewTextId;
-    for (const auto& row : zelor::ViewMenuTable()) {
-        const QString text = Text(row.text);
-        switch (row.id) {
-            case Id::View1:
-                View1->setTitle(text);
-                break;
-            case Id::ZoomIn1:
-                ZoomIn1->setText(text);
-                break;
-            case Id::ZoomOut1:
-                ZoomOut1->setText(text);
-                break;
-            case Id::ZoomReset1:
-                ZoomReset1->setText(text);
-                break;
-            case Id::UnseenTiles1:
-                UnseenTiles1->setText(text);
-                break;
-        }
-    }
+    // In the order of the view menu's text table (a menu's title is its action's text).
+    const std::array<QAction*, 5> items{View1->menuAction(), ZoomIn1, ZoomOut1, ZoomReset1,
+                                        UnseenTiles1};
+    for (const auto& row : zelor::ViewMenuTable())
+        items.at(static_cast<std::size_t>(row.id))->setText(Text(row.text));
 }
 
 // The places and fonts every zoom is computed from, taken at the window's own size.
@@ -140,6 +125,12 @@ void TForm3::ApplyZoom() {
     }
     for (QLabel* label : {Label3, Label5, Label7})
         AutoSize(label);
+    // The box's square is the style's own; away from the window's own size it
+    // grows with the window.
+    CheckBox1->setStyleSheet(percent == zelor::DefaultZoom
+                                 ? QString()
+                                 : QString("QCheckBox::indicator { width: %1px; height: %1px; }")
+                                       .arg(Scaled(12, percent)));
     const zelor::SquarePitch squares = zelor::PitchAt(percent);
     const int cell = squares.Cell();
     StringGrid1->SetCellSize({cell, cell}, squares.line);
