@@ -62,11 +62,11 @@ constexpr std::array<TextRow<BreakdownTextId>, 5> BreakdownRows{{
 
 using V = ViewTextId;
 constexpr std::array<TextRow<ViewTextId>, 5> ViewRows{{
-    {V::View1, {"&Affichage", "&View"}},
-    {V::ZoomIn1, {"Zoom &avant", "Zoom &in"}},
-    {V::ZoomOut1, {"Zoom a&rriere", "Zoom &out"}},
-    {V::ZoomReset1, {"&Taille normale", "&Actual size"}},
-    {V::UnseenTiles1, {"&Lettres restantes...", "&Unseen tiles..."}},
+    {V::View1, {"Affichage", "View"}},
+    {V::ZoomIn1, {"Zoom avant", "Zoom in"}},
+    {V::ZoomOut1, {"Zoom arriere", "Zoom out"}},
+    {V::ZoomReset1, {"Taille normale", "Actual size"}},
+    {V::UnseenTiles1, {"Lettres restantes...", "Unseen tiles..."}},
 }};
 
 using U = UnseenTextId;

@@ -150,6 +150,11 @@ TEST_F(BoardPreviewTest, ABreakdownOfBlanksCrossWordsPremiumsAndTheBonusIsShown)
             const QString text = QString::fromStdString(ScoreBreakdownText(*breakdown, 1));
             EXPECT_EQ(window.ListBox1->item(row)->toolTip(), text);
             EXPECT_EQ(window.BreakdownLine->text(), text);
+            // A long breakdown wraps rather than widening the window.
+            QCoreApplication::processEvents();
+            EXPECT_EQ(window.width(), ownSize.width());
+            const QLabel& shown = *window.BreakdownLine;
+            EXPECT_GE(shown.height(), shown.heightForWidth(shown.width()));
             seen.blank = seen.blank || ParseResultLine(line)->blankIndexes[0] > 0;
             seen.cross = seen.cross || !breakdown->crossWords.empty();
             seen.premium = seen.premium || !breakdown->mainWord.premiums.empty();

@@ -113,10 +113,10 @@ TEST_F(BoardZoomTest, TheViewMenuComesAfterTheOthersInBothLanguages) {
     const QList<QAction*> menus = window.menuBar()->actions();
     ASSERT_FALSE(menus.isEmpty());
     EXPECT_EQ(menus.back(), window.View1->menuAction());
-    EXPECT_EQ(window.View1->title(), "&View");
+    EXPECT_EQ(window.View1->title(), "View");
     window.French1->trigger();
-    EXPECT_EQ(window.View1->title(), "&Affichage");
-    EXPECT_EQ(window.UnseenTiles1->text(), "&Lettres restantes...");
+    EXPECT_EQ(window.View1->title(), "Affichage");
+    EXPECT_EQ(window.UnseenTiles1->text(), "Lettres restantes...");
 }
 
 TEST_F(BoardZoomTest, TheStoredZoomIsReadAndAnAbsurdOneGivesTheOwnSize) {
