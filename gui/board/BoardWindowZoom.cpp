@@ -5,9 +5,11 @@
 #include <QActionGroup>
 #include <QCheckBox>
 #include <QLabel>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -26,6 +28,19 @@ QFont ScaledFont(QFont font, int percent) {
         font.setPointSizeF(font.pointSizeF() * percent / 100.0);
     }
     return font;
+}
+
+// A window grown past the screen's edge moves back onto it, as far as it fits.
+void FitOnScreen(QWidget* window) {
+    const QScreen* screen = window->screen();
+    if (screen == nullptr) return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int x =
+        std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+    const int y =
+        std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top()) window->move(x, y);
 }
 
 QAction* MakeViewAction(QMenu* menu, const char* name) {
@@ -140,6 +155,8 @@ void TForm3::ApplyZoom() {
     ZoomResults();
     if (BreakdownLine != nullptr) BreakdownLine->setMinimumWidth(client_->width());
     client_->update();
+    layout()->activate();
+    FitOnScreen(this);
 }
 
 // The background scales with the window; the tile and arrow images fill one

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QTest>
 
@@ -78,6 +79,13 @@ TEST_F(BoardZoomTest, EachStepScalesControlsSquaresFontsAndResultLines) {
         EXPECT_EQ(window.StringGrid1->font().pixelSize(), Scaled(letterPixels, percent));
         EXPECT_EQ(window.ListBox1->visualItemRect(window.ListBox1->item(1)).top(),
                   Scaled(13, percent));
+        // The grown window moves back onto the screen as far as it fits.
+        const QRect screen = window.screen()->availableGeometry();
+        const QRect frame = window.frameGeometry();
+        EXPECT_GE(frame.left(), screen.left());
+        if (frame.width() <= screen.width()) {
+            EXPECT_LE(frame.right(), screen.right());
+        }
         // A press lands on the square drawn under it.
         ClickSquare(0, 0);
         const QPoint centre = window.StringGrid1->CellRect(9, 4).center();
