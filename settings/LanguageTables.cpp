@@ -60,6 +60,27 @@ constexpr std::array<TextRow<BreakdownTextId>, 5> BreakdownRows{{
     {S::Bonus, {"prime", "bonus"}},
 }};
 
+using V = ViewTextId;
+constexpr std::array<TextRow<ViewTextId>, 5> ViewRows{{
+    {V::View1, {"Affichage", "View"}},
+    {V::ZoomIn1, {"Zoom avant", "Zoom in"}},
+    {V::ZoomOut1, {"Zoom arriere", "Zoom out"}},
+    {V::ZoomReset1, {"Taille normale", "Actual size"}},
+    {V::UnseenTiles1, {"Lettres restantes...", "Unseen tiles..."}},
+}};
+
+using U = UnseenTextId;
+constexpr std::array<TextRow<UnseenTextId>, 5> UnseenRows{{
+    {U::Caption, {"Lettres restantes", "Unseen tiles"}},
+    {U::Total,
+     {"Ni sur la grille ni sur le chevalet : %1", "Neither on the board nor on the rack: %1"}},
+    {U::Blank, {"Joker", "Blank"}},
+    {U::Warning,
+     {"Attention : plus de lettres en jeu que le sac n'en contient (en rouge)",
+      "Warning: more tiles in play than the bag holds (in red)"}},
+    {U::NoList, {"Aucun dictionnaire charge", "No word list loaded"}},
+}};
+
 // Each table is indexed by its ids: row i must hold id i.
 template <typename Id, std::size_t N>
 constexpr bool InIdOrder(const std::array<TextRow<Id>, N>& rows) {
@@ -72,6 +93,8 @@ static_assert(InIdOrder(BoardRows));
 static_assert(InIdOrder(PreferencesRows));
 static_assert(InIdOrder(AboutRows));
 static_assert(InIdOrder(BreakdownRows));
+static_assert(InIdOrder(ViewRows));
+static_assert(InIdOrder(UnseenRows));
 
 template <typename Id, std::size_t N>
 std::string_view Lookup(const std::array<TextRow<Id>, N>& rows, Id id, std::uint8_t flag) {
@@ -94,6 +117,13 @@ std::span<const TextRow<BreakdownTextId>> BreakdownTable() {
     return BreakdownRows;
 }
 
+std::span<const TextRow<ViewTextId>> ViewMenuTable() {
+    return ViewRows;
+}
+std::span<const TextRow<UnseenTextId>> UnseenTable() {
+    return UnseenRows;
+}
+
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag) {
     return Lookup(BoardRows, id, languageFlag);
 }
@@ -105,6 +135,9 @@ std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag) {
 }
 std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag) {
     return Lookup(BreakdownRows, id, languageFlag);
+}
+std::string_view UnseenText(UnseenTextId id, std::uint8_t languageFlag) {
+    return Lookup(UnseenRows, id, languageFlag);
 }
 
 }  // namespace zelor

@@ -72,6 +72,24 @@ enum class BreakdownTextId : std::uint8_t {
     Bonus,
 };
 
+// The board window's view menu: zoom and the unseen-tiles window.
+enum class ViewTextId : std::uint8_t {
+    View1,
+    ZoomIn1,
+    ZoomOut1,
+    ZoomReset1,
+    UnseenTiles1,
+};
+
+// The unseen-tiles window.
+enum class UnseenTextId : std::uint8_t {
+    Caption,
+    Total,
+    Blank,
+    Warning,
+    NoList,
+};
+
 template <typename Id>
 struct TextRow {
     Id id;
@@ -83,12 +101,15 @@ std::span<const TextRow<BoardTextId>> BoardWindowTable();
 std::span<const TextRow<PreferencesTextId>> PreferencesTable();
 std::span<const TextRow<AboutTextId>> AboutTable();
 std::span<const TextRow<BreakdownTextId>> BreakdownTable();
+std::span<const TextRow<ViewTextId>> ViewMenuTable();
+std::span<const TextRow<UnseenTextId>> UnseenTable();
 
 // One item in the language of the flag.
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag);
 std::string_view PreferencesText(PreferencesTextId id, std::uint8_t languageFlag);
 std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag);
 std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag);
+std::string_view UnseenText(UnseenTextId id, std::uint8_t languageFlag);
 
 // Check marks of the language menu: English1 in English, French1 in French.
 struct LanguageChecks {

@@ -31,6 +31,7 @@ struct ProgramState {
     BoardState board;
     SearchRequest request;          // request.KeepCount is the "mots" setting
     std::uint8_t LanguageFlag = 1;  // 0 French, 1 English
+    int ZoomPercent = 100;          // the board window's zoom, one of the zoom steps
 };
 
 }  // namespace zelor

@@ -1,12 +1,30 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
 #include <string>
 
 namespace zelor {
 
 bool IsKeepCountChoice(std::int64_t value) {
     return std::ranges::find(KeepCountChoices, value) != KeepCountChoices.end();
+}
+
+bool IsZoomStep(std::int64_t value) {
+    return std::ranges::find(ZoomSteps, value) != ZoomSteps.end();
+}
+
+int ZoomFromStored(std::optional<std::int64_t> stored) {
+    return stored && IsZoomStep(*stored) ? static_cast<int>(*stored) : DefaultZoom;
+}
+
+int NextZoomStep(int percent, int direction) {
+    const auto it = std::ranges::find(ZoomSteps, percent);
+    if (it == ZoomSteps.end()) return DefaultZoom;
+    const auto index = (it - ZoomSteps.begin()) + (direction > 0 ? 1 : direction < 0 ? -1 : 0);
+    return ZoomSteps[static_cast<std::size_t>(
+        std::clamp<std::ptrdiff_t>(index, 0, std::ssize(ZoomSteps) - 1))];
 }
 
 void ApplyStoredSettings(const StoredSettings& stored, Settings& settings) {

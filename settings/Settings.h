@@ -1,6 +1,6 @@
-// The three preferences kept between runs (word list to load at start,
-// interface language, number of results kept) and the rules that accept a
-// stored value. The settings location itself is the platform layer's; this
+// The preferences kept between runs (word list to load at start, interface
+// language, number of results kept, zoom of the board window) and the rules
+// that accept a stored value. The settings location itself is the platform layer's; this
 // file only decides which stored numbers count and what "dict" is written as.
 #pragma once
 
@@ -13,10 +13,16 @@
 
 namespace zelor {
 
-// Names of the three stored integer values.
+// Names of the stored integer values.
 inline constexpr std::string_view DictKey = "dict";
 inline constexpr std::string_view LangKey = "lang";
 inline constexpr std::string_view MotsKey = "mots";
+inline constexpr std::string_view ZoomKey = "zoom";
+
+// The zoom steps of the board window, in percent, smallest first; 100 is the
+// window's own size.
+inline constexpr std::array<int, 5> ZoomSteps{100, 125, 150, 200, 300};
+inline constexpr int DefaultZoom = 100;
 
 // The accepted numbers of kept results, in the order the preferences box lists them.
 inline constexpr std::array<int, 5> KeepCountChoices{5, 10, 15, 30, 50};
@@ -55,5 +61,12 @@ std::string_view WordListName(WordListIndex index);
 // "5", "10", "15", "30", "50" give their number, compared exactly.
 std::optional<int> KeepCountFromText(std::string_view text);
 bool IsKeepCountChoice(std::int64_t value);
+bool IsZoomStep(std::int64_t value);
+// The zoom a stored value gives: a zoom step as it is; anything else, a missing
+// value included, the default.
+int ZoomFromStored(std::optional<std::int64_t> stored);
+// The step after `percent` in the direction's sign (+1 larger, -1 smaller),
+// staying at the ends; a percent that is no step gives the default.
+int NextZoomStep(int percent, int direction);
 
 }  // namespace zelor

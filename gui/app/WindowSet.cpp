@@ -15,6 +15,7 @@
 #include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/manual/ManualWindow.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "gui/unseen/UnseenTilesWindow.h"
 #include "settings/ProgramState.h"
 
 namespace zelor {
@@ -36,6 +37,7 @@ void ConnectWindows(const WindowSet& set) {
     TForm2* tests = set.tests;
     TForm4* about = set.about;
     TForm5* preferences = set.preferences;
+    UnseenTilesWindow* unseen = set.unseen;
 
     // The language switch, from the board window's menu or the preferences
     // window's box: the board window rewrites its texts and tells, then the
@@ -43,6 +45,11 @@ void ConnectWindows(const WindowSet& set) {
     Wire(preferences, &TForm5::LanguageChosen, board, &TForm3::ApplyLanguage);
     Wire(board, &TForm3::LanguageApplied, about, &TForm4::AboutTexts);
     Wire(board, &TForm3::LanguageApplied, preferences, &TForm5::PreferencesTexts);
+    Wire(board, &TForm3::LanguageApplied, unseen, &UnseenTilesWindow::UnseenTexts);
+
+    // The unseen tiles follow every change of the board, the rack and the list.
+    Wire(board, &TForm3::PositionChanged, unseen, &UnseenTilesWindow::ShowPosition);
+    Wire(board, &TForm3::UnseenTilesRequested, unseen, &UnseenTilesWindow::Open);
 
     // The board window's commands that open another window.
     Wire(board, &TForm3::AboutRequested, about, &TForm4::exec);
@@ -76,6 +83,8 @@ ProgramWindows::ProgramWindows(ProgramState& state) {
     set_.about = about_.get();
     preferences_ = std::make_unique<TForm5>(state);
     set_.preferences = preferences_.get();
+    unseen_ = std::make_unique<UnseenTilesWindow>(state);
+    set_.unseen = unseen_.get();
     ConnectWindows(set_);
 }
 

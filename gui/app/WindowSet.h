@@ -1,5 +1,5 @@
-// The five windows of the program, created once at start in this order: board,
-// manual, tests, About, preferences. No window knows another: each tells what
+// The windows of the program, created once at start in this order: board,
+// manual, tests, About, preferences, unseen tiles. No window knows another: each tells what
 // happened through its signals, and ConnectWindows says what the others do then.
 #pragma once
 
@@ -11,6 +11,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class UnseenTilesWindow;
 
 namespace zelor {
 
@@ -20,11 +21,12 @@ struct ProgramState;
 inline constexpr const char* ApplicationTitle = "ZoRized";
 
 struct WindowSet {
-    TForm3* board = nullptr;        // main window
-    TForm1* manual = nullptr;       // manual window (hidden at start)
-    TForm2* tests = nullptr;        // test window (hidden at start)
-    TForm4* about = nullptr;        // About window (modal)
-    TForm5* preferences = nullptr;  // preferences window (modal)
+    TForm3* board = nullptr;              // main window
+    TForm1* manual = nullptr;             // manual window (hidden at start)
+    TForm2* tests = nullptr;              // test window (hidden at start)
+    TForm4* about = nullptr;              // About window (modal)
+    TForm5* preferences = nullptr;        // preferences window (modal)
+    UnseenTilesWindow* unseen = nullptr;  // tiles not yet seen (hidden at start)
 };
 
 // Connects the signals of the windows present in the set (a test may leave some
@@ -32,7 +34,7 @@ struct WindowSet {
 // adds nothing.
 void ConnectWindows(const WindowSet& set);
 
-// Owns the windows of one run. Creating it creates the five windows in order,
+// Owns the windows of one run. Creating it creates the windows in order,
 // each constructor running that window's FormCreate to its end before the next
 // window exists; all are hidden, and connected once all exist. They are
 // destroyed in the reverse order.
@@ -52,6 +54,7 @@ class ProgramWindows {
     std::unique_ptr<TForm2> tests_;
     std::unique_ptr<TForm4> about_;
     std::unique_ptr<TForm5> preferences_;
+    std::unique_ptr<UnseenTilesWindow> unseen_;
 };
 
 // Ends the application's event loop once `mainWindow` has closed; other windows

@@ -37,18 +37,24 @@ TForm3::TForm3(zelor::ProgramState& state, QWidget* parent) : QMainWindow(parent
     setCentralWidget(client_);
     CreateControls(client_);
     CreateMenu();
+    CreateViewMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(514, 11);
+    CaptureZoomBase();
     ConnectControls();
+    ConnectViewMenu();
+    ConnectPreview();
     SetTabOrder();
     Edit2->setFocus();
     FormCreate();
 }
 
 // The controls go before the window's own object does: no focus change of
-// theirs may reach the handlers any more.
+// theirs, nor the results list emptying as it goes, may reach the handlers.
 TForm3::~TForm3() {
     disconnect(qApp, nullptr, this, nullptr);
+    disconnect(ListBox1->model(), nullptr, this, nullptr);
+    disconnect(ListBox1, nullptr, this, nullptr);
 }
 
 void TForm3::FormCreate() {
@@ -62,6 +68,7 @@ void TForm3::FormCreate() {
     NewGame();
     FillRulers();
     LoadImages();
+    SetZoom(state_.ZoomPercent);
 }
 
 // A failed load is silent here: no check mark, no letter values; the first
@@ -100,6 +107,7 @@ void TForm3::LoadImages() {
 }
 
 void TForm3::NewGame() {
+    ClearPreview();
     KeepOnTop();
     display_.Direction = zelor::TypingDirection::Horizontal;
     display_.CursorHidden = false;
@@ -112,6 +120,7 @@ void TForm3::NewGame() {
     state_.request.Store.Clear();
     state_.board.NewGame();
     StringGrid1->ClearTexts();
+    TellPositionChanged();
 }
 
 void TForm3::FormPaint() {

@@ -7,11 +7,14 @@
 #include <QMainWindow>
 #include <QPixmap>
 
+#include <array>
 #include <functional>
 #include <string>
 
 #include "engine/SearchObserver.h"
 #include "gui/board/BoardDisplay.h"
+#include "gui/board/BoardPreview.h"
+#include "gui/board/BoardZoom.h"
 #include "settings/LanguageTables.h"
 #include "settings/ProgramState.h"
 
@@ -85,11 +88,29 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     QMenu* Aide1;
     QAction* aide2;
     QAction* propos1;
+    // The view menu, after the others: zoom and the unseen-tiles window.
+    QMenu* View1;
+    QAction* ZoomIn1;
+    QAction* ZoomOut1;
+    QAction* ZoomReset1;
+    std::array<QAction*, zelor::ZoomSteps.size()> ZoomStep1{};
+    QAction* UnseenTiles1;
+    // The score breakdown of the selected results line, under the window while
+    // there is one (nothing before the first selection).
+    QLabel* BreakdownLine = nullptr;
 
     const zelor::BoardDisplayState& Display() const { return display_; }
     const zelor::BoardColours& Colours() const { return colours_; }
     bool SearchRunning() const { return searchRunning_; }
     int ResultsScrollWidth() const { return resultsScrollWidth_; }
+    const zelor::BoardPreview& Preview() const { return preview_; }
+    int Zoom() const { return state_.ZoomPercent; }
+
+    // The whole window at one of the zoom steps (another value gives 100 %).
+    void SetZoom(int percent);
+    // The selected line's tiles leave the board's drawing; every path that
+    // changes the board calls it first.
+    void ClearPreview();
 
     // Game and drawing.
     void NewGame();
@@ -172,6 +193,10 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void TestWindowRequested();
     // This window has rewritten its texts in a new language; the others follow.
     void LanguageApplied();
+    // The board, the rack field or the word list has changed (the rack's text
+    // as it is now), and the unseen-tiles window is asked for.
+    void PositionChanged(const QString& rackText);
+    void UnseenTilesRequested();
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -190,6 +215,22 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void FillRulers();
     void LoadImages();
     void FormPaint();
+    void CreateViewMenu();
+    void ConnectViewMenu();
+    void ViewMenuTexts();
+    void ConnectPreview();
+
+    // Zoom, preview and breakdown.
+    void CaptureZoomBase();
+    void ApplyZoom();
+    void ZoomImages();
+    void ZoomResults();
+    void ShowSelectedLine();
+    void ShowBreakdown(const QString& text);
+    void DrawPreviewTile(QPainter& painter, const QRect& rect,
+                         const zelor::PreviewTile& tile) const;
+    // After a change of the board, the rack or the list.
+    void TellPositionChanged();
 
     // Editing helpers.
     void HideCursorArrow();
@@ -224,4 +265,6 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     QPixmap jaune_;
     QPixmap droite_;
     QPixmap bas_;
+    zelor::BoardPreview preview_;
+    zelor::BoardZoomBase zoomBase_;
 };

@@ -48,11 +48,13 @@ void TForm3::SwitchWordList(zelor::WordListIndex index) {
     const zelor::WordListIndex previous = state_.words.index;
     state_.words.index = index;
     if (state_.words.LoadWordList()) {
+        ClearPreview();
         checkedList_ = index;
         ShowListCheckMark();
         // New letter values; the cache held scores made with the old ones.
         state_.board.SelectLetterValues(static_cast<zelor::WordListIndex>(index));
         Label1->setText(TableText(zelor::BoardTextId::Label1));
+        TellPositionChanged();
         return;
     }
     ShowMessageNumber(6 + static_cast<int>(index));
@@ -119,6 +121,9 @@ void TForm3::ApplyLanguage() {
 void TForm3::BoardWindowTexts() {
     for (const auto& row : zelor::BoardWindowTable())
         SetBoardText(row.id, Text(row.text));
+    ViewMenuTexts();
+    // The breakdown of the selected line in the new language.
+    if (!preview_.Empty()) ShowSelectedLine();
 }
 
 void TForm3::SetBoardText(zelor::BoardTextId id, const QString& text) {

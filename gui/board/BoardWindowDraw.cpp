@@ -36,8 +36,13 @@ void FillCell(QPainter& painter, const QRect& rect, const QBrush& brush, const Q
 }  // namespace
 
 // The premium colour, then the tile (wood, or yellow for a blank), then the
-// cursor arrow, each replacing the one before; the text centred on top.
+// cursor arrow, each replacing the one before; the text centred on top. A new
+// tile of the selected line shows instead, highlighted.
 void TForm3::DrawSquare(QPainter& painter, const QRect& rect, int column, int row) const {
+    if (const zelor::PreviewTile* tile = preview_.TileAt(column, row)) {
+        DrawPreviewTile(painter, rect, *tile);
+        return;
+    }
     const zelor::BoardState& board = state_.board;
     QBrush brush(Qt::white);
     if (const auto colour =

@@ -65,13 +65,17 @@ void TForm3::WriteSquare(int column, int row, char letter) {
     zelor::BoardState& board = state_.board;
     const std::uint8_t code = zelor::EncodeLetter(letter);
     const bool keepsBlank = board.HasLetter(column, row) && board.TileValue(column, row) == 0;
+    ClearPreview();
     board.PutTile(column, row, code, keepsBlank ? 0 : board.LetterValue(code));
     ShowSquareText(column, row);
+    TellPositionChanged();
 }
 
 void TForm3::EraseSquare(int column, int row) {
+    ClearPreview();
     state_.board.EraseTile(column, row);
     ShowSquareText(column, row);
+    TellPositionChanged();
 }
 
 void TForm3::StringGrid1KeyPress(char key) {
@@ -175,7 +179,9 @@ void TForm3::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
         StringGrid1->RedrawCell(display_.TypingCursor.column, display_.TypingCursor.row);
     }
     if (state_.board.HasLetter(square.column, square.row)) {
+        ClearPreview();
         state_.board.ToggleBlank(square.column, square.row);
+        TellPositionChanged();
         display_.CursorHidden = true;
         StringGrid1->RedrawCell(square.column, square.row);
         ForgetCursor();

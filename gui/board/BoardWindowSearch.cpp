@@ -123,14 +123,17 @@ void TForm3::ListBox1DblClick() {
                                        })
                           ->row();
     const std::string line = zelor::TextBytes(ListBox1->item(first)->text());
+    ClearPreview();
     for (const zelor::Square& square : zelor::PlaceResultLine(state_.board, line)) {
         ShowSquareText(square.column, square.row);
     }
+    TellPositionChanged();
 }
 
 void TForm3::ListBox1KeyPress(char key) {
     KeepOnTop();
     if (key == '\r') RunSearch();
+    if (key == '\x1b') ClearPreview();
 }
 
 // CheckWord: is the rack field's whole text a word of the list? The answer is

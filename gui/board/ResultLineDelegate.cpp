@@ -30,7 +30,7 @@ void ResultLineDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
 // only when that is wider than the list (rows always span the list's width).
 QSize ResultLineDelegate::sizeHint(const QStyleOptionViewItem& /*option*/,
                                    const QModelIndex& /*index*/) const {
-    return {scrollWidth_, ResultLineHeight};
+    return {scrollWidth_, lineHeight_};
 }
 
 }  // namespace zelor

@@ -56,6 +56,7 @@ void ReadSettings(ProgramState& state) {
     state.words.index = values.wordList;
     state.LanguageFlag = values.languageFlag;
     state.request.KeepCount = values.keepCount;
+    state.ZoomPercent = ZoomFromStored(ReadInteger(settings, ZoomKey));
 }
 
 void WriteSettings(const ProgramState& state, std::string_view defaultListText) {
@@ -67,6 +68,13 @@ void WriteSettings(const ProgramState& state, std::string_view defaultListText) 
     settings.setValue(KeyName(DictKey), static_cast<int>(values.wordList));
     settings.setValue(KeyName(LangKey), static_cast<int>(values.languageFlag));
     settings.setValue(KeyName(MotsKey), values.keepCount);
+    // The zoom is stored only away from the window's own size, so that a run
+    // that never zooms leaves the settings as they were.
+    if (state.ZoomPercent == DefaultZoom) {
+        settings.remove(KeyName(ZoomKey));
+    } else {
+        settings.setValue(KeyName(ZoomKey), state.ZoomPercent);
+    }
     settings.sync();
 }
 

@@ -12,7 +12,6 @@
 namespace zelor {
 namespace {
 
-constexpr int LineWidth = 1;
 const QColor GridLineColour(192, 192, 192);  // silver
 
 }  // namespace
@@ -27,14 +26,20 @@ SquareGrid::SquareGrid(int columns, int rows, QSize cellSize, QWidget* parent)
     setMouseTracking(true);
 }
 
+void SquareGrid::SetCellSize(QSize cellSize, int lineWidth) {
+    cellSize_ = cellSize;
+    lineWidth_ = lineWidth;
+    update();
+}
+
 QRect SquareGrid::CellRect(int column, int row) const {
-    return {column * (cellSize_.width() + LineWidth), row * (cellSize_.height() + LineWidth),
+    return {column * (cellSize_.width() + lineWidth_), row * (cellSize_.height() + lineWidth_),
             cellSize_.width(), cellSize_.height()};
 }
 
 Square SquareGrid::SquareAt(QPoint point) const {
-    const int column = std::clamp(point.x() / (cellSize_.width() + LineWidth), 0, columns_ - 1);
-    const int row = std::clamp(point.y() / (cellSize_.height() + LineWidth), 0, rows_ - 1);
+    const int column = std::clamp(point.x() / (cellSize_.width() + lineWidth_), 0, columns_ - 1);
+    const int row = std::clamp(point.y() / (cellSize_.height() + lineWidth_), 0, rows_ - 1);
     return {column, row};
 }
 
@@ -87,14 +92,13 @@ void SquareGrid::paintEvent(QPaintEvent* event) {
 }
 
 void SquareGrid::DrawGridLines(QPainter& painter) const {
-    painter.setPen(GridLineColour);
     for (int column = 1; column <= columns_; ++column) {
-        const int x = CellRect(column, 0).left() - LineWidth;
-        painter.drawLine(x, 0, x, height() - 1);
+        const int x = CellRect(column, 0).left() - lineWidth_;
+        painter.fillRect(x, 0, lineWidth_, height(), GridLineColour);
     }
     for (int row = 1; row <= rows_; ++row) {
-        const int y = CellRect(0, row).top() - LineWidth;
-        painter.drawLine(0, y, width() - 1, y);
+        const int y = CellRect(0, row).top() - lineWidth_;
+        painter.fillRect(0, y, width(), lineWidth_, GridLineColour);
     }
 }
 

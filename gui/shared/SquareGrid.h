@@ -25,6 +25,9 @@ class SquareGrid : public QWidget {
 
     int Columns() const { return columns_; }
     int Rows() const { return rows_; }
+    // New square size and grid-line width (the grid is redrawn; its own size is
+    // its owner's to set).
+    void SetCellSize(QSize cellSize, int lineWidth);
     // The square's own pixels, without the grid line after it.
     QRect CellRect(int column, int row) const;
     // The square under a point; a point on a grid line belongs to the square
@@ -69,6 +72,7 @@ class SquareGrid : public QWidget {
     int columns_;
     int rows_;
     QSize cellSize_;
+    int lineWidth_ = 1;
     std::vector<QString> texts_;
     Square current_;
     DrawCell draw_;

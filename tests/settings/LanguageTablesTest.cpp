@@ -31,6 +31,11 @@ TEST(LanguageTables, RowsAreCompleteAndFrenchCarriesNoAccents) {
     CheckTable(PreferencesTable(), PreferencesText);
     CheckTable(AboutTable(), AboutText);
     CheckTable(BreakdownTable(), BreakdownText);
+    CheckTable(UnseenTable(), UnseenText);
+    for (const auto& row : ViewMenuTable()) {
+        EXPECT_FALSE(row.text.english.empty());
+        EXPECT_TRUE(IsAscii(row.text.french));
+    }
     EXPECT_EQ(BoardWindowTable().size(), 18u);
     EXPECT_EQ(PreferencesTable().size(), 9u);
     EXPECT_EQ(AboutTable().size(), 2u);

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <optional>
+#include <tuple>
 
 #include "settings/Settings.h"
 
@@ -37,6 +39,29 @@ TEST(SettingsRules, StoredValuesOutsideTheirSetKeepTheDefaults) {
         EXPECT_EQ(settings.languageFlag, c.languageFlag);
         EXPECT_EQ(settings.keepCount, c.keepCount);
     }
+}
+
+TEST(SettingsRules, OnlyAZoomStepIsTakenFromTheStoredZoom) {
+    const std::pair<std::optional<std::int64_t>, int> cases[] = {
+        {std::nullopt, 100},
+        {125, 125},
+        {300, 300},
+        {0, 100},
+        {120, 100},
+        {-200, 100},
+        {std::numeric_limits<std::int64_t>::max(), 100},
+    };
+    for (const auto& [stored, zoom] : cases)
+        EXPECT_EQ(ZoomFromStored(stored), zoom);
+}
+
+TEST(SettingsRules, ZoomStepsGoUpAndDownAndStopAtTheEnds) {
+    const std::tuple<int, int, int> cases[] = {
+        {100, +1, 125}, {200, +1, 300}, {300, +1, 300}, {150, -1, 125},
+        {100, -1, 100}, {300, -1, 200}, {130, +1, 100},
+    };
+    for (const auto& [from, direction, to] : cases)
+        EXPECT_EQ(NextZoomStep(from, direction), to) << from << " " << direction;
 }
 
 TEST(SettingsRules, DictIsTakenFromTheDefaultListText) {

@@ -2,7 +2,9 @@
 // a blank, the cursor arrow and a search's results. Run by tools/screenshot.sh
 // under a virtual display; the picture is written to the file named by the
 // first argument, and the window stays open for the seconds of the second one
-// (so that the whole screen can be taken as well).
+// (so that the whole screen can be taken as well). A third argument, a zoom in
+// percent, shows the window at that zoom with the best line selected: its
+// tiles previewed on the board and its score breakdown under the window.
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,12 +40,18 @@ void PlayPosition(TForm3& window) {
     Click(window, 10, 6);
 }
 
+void SelectBestLine(TForm3& window) {
+    window.ListBox1->setFocus();
+    const QRect line = window.ListBox1->visualItemRect(window.ListBox1->item(0));
+    QTest::mouseClick(window.ListBox1->viewport(), Qt::LeftButton, {}, line.center());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (argc < 2 || argc > 3) {
-        std::cerr << "usage: board_screenshot PICTURE.png [SECONDS]\n";
+    if (argc < 2 || argc > 4) {
+        std::cerr << "usage: board_screenshot PICTURE.png [SECONDS [ZOOM]]\n";
         return 2;
     }
     zelor::test::TestFolders folders;
@@ -58,11 +66,15 @@ int main(int argc, char** argv) {
     window.show();
     if (!QTest::qWaitForWindowExposed(&window)) return 1;
     PlayPosition(window);
+    if (argc == 4) {
+        window.SetZoom(std::atoi(argv[3]));
+        SelectBestLine(window);
+    }
     QTest::qWait(200);
     if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
         std::cerr << "cannot write " << argv[1] << "\n";
         return 1;
     }
-    if (argc == 3) QTest::qWait(1000 * std::atoi(argv[2]));
+    if (argc >= 3) QTest::qWait(1000 * std::atoi(argv[2]));
     return 0;
 }
