@@ -72,6 +72,33 @@ enum class BreakdownTextId : std::uint8_t {
     Bonus,
 };
 
+// The position menu of the board window and the messages of its commands.
+// Texts holding %1, %2 ... are completed by the window.
+enum class PositionTextId : std::uint8_t {
+    Menu,
+    Open,
+    SaveCgp,
+    SaveBoardText,
+    Copy,
+    Paste,
+    Undo,
+    Redo,
+    FirstMove,
+    PreviousMove,
+    NextMove,
+    LastMove,
+    FileFilter,
+    CgpFilter,
+    BoardTextFilter,
+    RefusedTitle,
+    RefusedFile,
+    RefusedClipboard,
+    NoClipboardText,
+    SaveFailed,
+    MovePlayed,
+    EndOfGame,
+};
+
 template <typename Id>
 struct TextRow {
     Id id;
@@ -83,12 +110,14 @@ std::span<const TextRow<BoardTextId>> BoardWindowTable();
 std::span<const TextRow<PreferencesTextId>> PreferencesTable();
 std::span<const TextRow<AboutTextId>> AboutTable();
 std::span<const TextRow<BreakdownTextId>> BreakdownTable();
+std::span<const TextRow<PositionTextId>> PositionTable();
 
 // One item in the language of the flag.
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag);
 std::string_view PreferencesText(PreferencesTextId id, std::uint8_t languageFlag);
 std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag);
 std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag);
+std::string_view PositionText(PositionTextId id, std::uint8_t languageFlag);
 
 // Check marks of the language menu: English1 in English, French1 in French.
 struct LanguageChecks {

@@ -108,6 +108,7 @@ void TForm3::ShowResultsCaption() {
 // included, and shows its letters.
 void TForm3::ListBox1DblClick() {
     if (RefuseWhileSearching()) return;
+    const zelor::EditRecorder step = RecordEdit();
     KeepOnTop();
     const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;

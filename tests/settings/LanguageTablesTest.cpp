@@ -31,6 +31,7 @@ TEST(LanguageTables, RowsAreCompleteAndFrenchCarriesNoAccents) {
     CheckTable(PreferencesTable(), PreferencesText);
     CheckTable(AboutTable(), AboutText);
     CheckTable(BreakdownTable(), BreakdownText);
+    CheckTable(PositionTable(), PositionText);
     EXPECT_EQ(BoardWindowTable().size(), 18u);
     EXPECT_EQ(PreferencesTable().size(), 9u);
     EXPECT_EQ(AboutTable().size(), 2u);
