@@ -223,9 +223,12 @@ zelor::EditRecorder TForm3::RecordEdit() {
         });
 }
 
+// A whole new position: the results of the previous one go, as with a new
+// game, so that none of them is placed on a board it was not found on.
 void TForm3::PushChange(zelor::BoardSnapshot after, const QString& undoText) {
     zelor::BoardSnapshot before = Snapshot();
     if (after == before) return;
+    ClearResults();
     undoStack_->push(new zelor::BoardChange(
         std::move(before), std::move(after),
         [this](const zelor::BoardSnapshot& s, bool withRack) { Restore(s, withRack); }, false,

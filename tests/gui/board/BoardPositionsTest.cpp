@@ -304,8 +304,12 @@ TEST_F(BoardPositionsTest, SavedFilesReadBackAndAFailedSaveLeavesNoFile) {
     EXPECT_FALSE(std::filesystem::exists(nowhere));
 }
 
-TEST_F(BoardPositionsTest, ADroppedFileIsOpened) {
-    const std::filesystem::path file = WriteFile("dropped.cgp", CatCgp);
+TEST_F(BoardPositionsTest, ADroppedFileIsOpenedInPlaceOfTheResults) {
+    PasteText(CatCgp);
+    form->RunSearch();
+    ASSERT_GT(form->ListBox1->count(), 0);
+    const std::filesystem::path file =
+        WriteFile("dropped.cgp", "15/15/15/15/15/15/15/6MOTS5/15/15/15/15/15/15/15 AT/");
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(Path(file))});
     const QPoint centre = form->StringGrid1->geometry().center();
@@ -314,8 +318,9 @@ TEST_F(BoardPositionsTest, ADroppedFileIsOpened) {
     EXPECT_TRUE(enter.isAccepted());
     QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &drop);
-    ExpectBoardShows(SquaresOf(CatCgp));
-    EXPECT_EQ(form->Edit2->text(), "SST");
+    EXPECT_EQ(RowLetters(7), "......MOTS.....");
+    EXPECT_EQ(form->Edit2->text().toStdString(), "AT");
+    EXPECT_EQ(form->ListBox1->count(), 0);
 }
 
 TEST_F(BoardPositionsTest, AGameRecordIsSteppedMoveByMove) {
