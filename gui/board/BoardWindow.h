@@ -238,6 +238,7 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
 
     // Positions.
     void CreatePositionMenu();
+    void CreateRecordLine();
     void PositionMenuTexts();
     void UpdatePositionActions();
     QString PositionTextIn(zelor::PositionTextId id) const;

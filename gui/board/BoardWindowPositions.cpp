@@ -8,6 +8,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,7 +63,7 @@ zelor::Position PositionOf(const zelor::BoardState& board, const QString& rack) 
     return position;
 }
 
-// The readable text of a position reading, or nothing.
+// The position that a text holds whole, if it holds one.
 std::optional<zelor::OpenedPosition> ReadAsPosition(const QString& text) {
     return zelor::ReadPositionText(text.toStdString()).value;
 }
@@ -87,11 +88,15 @@ void TForm3::CreatePositionMenu() {
         QList<QKeySequence> keys;
         std::function<void()> run;
     };
+    // A name typed without an extension gets the format's own.
     const auto save = [this](PositionTextId filter, zelor::PositionFormat format) {
-        const QString path =
+        QString path =
             QFileDialog::getSaveFileName(this, PositionTextIn(PositionTextId::Menu).remove('&'),
                                          QString(), PositionTextIn(filter));
-        if (!path.isEmpty()) SavePositionFile(path, format);
+        if (path.isEmpty()) return;
+        if (QFileInfo(path).suffix().isEmpty())
+            path += format == zelor::PositionFormat::Cgp ? ".cgp" : ".txt";
+        SavePositionFile(path, format);
     };
     const Command commands[] = {
         {PositionTextId::Open, "OpenPosition", QKeySequence::keyBindings(QKeySequence::Open),
@@ -146,7 +151,13 @@ void TForm3::CreatePositionMenu() {
     }
     menuBar()->addMenu(positionMenu_);
     connect(undoStack_, &QUndoStack::indexChanged, this, &TForm3::UpdatePositionActions);
+    CreateRecordLine();
+    UpdatePositionActions();
+}
 
+// The line under the controls that shows a game record's move, the dropping
+// of files, and the keys of the rack field.
+void TForm3::CreateRecordLine() {
     recordLine_ = new QLabel(client_);
     recordLine_->setObjectName("RecordLine");
     recordLine_->setGeometry(7, 374, 262, 16);
@@ -157,7 +168,6 @@ void TForm3::CreatePositionMenu() {
     // the position.
     Edit2->installEventFilter(
         new KeyFilter(Edit2, [this](const QKeyEvent& key) { return HandleRackKey(key); }));
-    UpdatePositionActions();
 }
 
 bool TForm3::HandleRackKey(const QKeyEvent& key) {
