@@ -55,6 +55,14 @@ class KeyFilter : public QObject {
     std::function<bool(const QKeyEvent&)> handle_;
 };
 
+// The platform's keys for a standard command, or `fallback` where the
+// platform has none (saving under another name, on some desktops).
+QList<QKeySequence> KeysOf(QKeySequence::StandardKey key, const char* fallback = nullptr) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty() && fallback != nullptr) keys.append(QKeySequence(fallback));
+    return keys;
+}
+
 // The board with the rack field as the rack of the player to move.
 zelor::Position PositionOf(const zelor::BoardState& board, const QString& rack) {
     zelor::Position position;
@@ -99,26 +107,24 @@ void TForm3::CreatePositionMenu() {
         SavePositionFile(path, format);
     };
     const Command commands[] = {
-        {PositionTextId::Open, "OpenPosition", QKeySequence::keyBindings(QKeySequence::Open),
+        {PositionTextId::Open, "OpenPosition", KeysOf(QKeySequence::Open),
          [this] {
              const QString path = QFileDialog::getOpenFileName(
                  this, PositionTextIn(PositionTextId::Menu).remove('&'), QString(),
                  PositionTextIn(PositionTextId::FileFilter));
              if (!path.isEmpty()) OpenPositionFile(path);
          }},
-        {PositionTextId::SaveCgp, "SaveCgp", QKeySequence::keyBindings(QKeySequence::Save),
+        {PositionTextId::SaveCgp, "SaveCgp", KeysOf(QKeySequence::Save),
          [save] { save(PositionTextId::CgpFilter, zelor::PositionFormat::Cgp); }},
         {PositionTextId::SaveBoardText, "SaveBoardText",
-         QKeySequence::keyBindings(QKeySequence::SaveAs),
+         KeysOf(QKeySequence::SaveAs, "Ctrl+Shift+S"),
          [save] { save(PositionTextId::BoardTextFilter, zelor::PositionFormat::BoardText); }},
-        {PositionTextId::Copy, "CopyPosition", QKeySequence::keyBindings(QKeySequence::Copy),
+        {PositionTextId::Copy, "CopyPosition", KeysOf(QKeySequence::Copy),
          [this] { CopyPosition(); }},
-        {PositionTextId::Paste, "PastePosition", QKeySequence::keyBindings(QKeySequence::Paste),
+        {PositionTextId::Paste, "PastePosition", KeysOf(QKeySequence::Paste),
          [this] { PastePosition(); }},
-        {PositionTextId::Undo, "UndoBoard", QKeySequence::keyBindings(QKeySequence::Undo),
-         [this] { UndoBoard(); }},
-        {PositionTextId::Redo, "RedoBoard", QKeySequence::keyBindings(QKeySequence::Redo),
-         [this] { RedoBoard(); }},
+        {PositionTextId::Undo, "UndoBoard", KeysOf(QKeySequence::Undo), [this] { UndoBoard(); }},
+        {PositionTextId::Redo, "RedoBoard", KeysOf(QKeySequence::Redo), [this] { RedoBoard(); }},
         {PositionTextId::FirstMove,
          "FirstMove",
          {QKeySequence("Ctrl+Shift+PgUp")},

@@ -85,6 +85,13 @@ class BoardPositionsTest : public BoardWindowTest {
         EXPECT_EQ(state->board.BoardLetterCount, letters);
     }
 
+    // The window active again once a modal window has gone, as the user's
+    // window manager makes it.
+    void Reactivate() {
+        QApplication::setActiveWindow(form.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+
     void PasteText(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
         Keys(form->StringGrid1, QKeySequence::Paste);
@@ -97,15 +104,24 @@ TEST_F(BoardPositionsTest, TheMenuComesLastWithStandardKeysAndFollowsTheLanguage
     EXPECT_EQ(menus.back()->objectName(), "PositionMenu");
     EXPECT_EQ(menus.back()->text(), "&Position");
     const std::pair<const char*, QKeySequence::StandardKey> standard[] = {
-        {"OpenPosition", QKeySequence::Open},    {"SaveCgp", QKeySequence::Save},
-        {"SaveBoardText", QKeySequence::SaveAs}, {"CopyPosition", QKeySequence::Copy},
-        {"PastePosition", QKeySequence::Paste},  {"UndoBoard", QKeySequence::Undo},
-        {"RedoBoard", QKeySequence::Redo},
+        {"OpenPosition", QKeySequence::Open}, {"SaveCgp", QKeySequence::Save},
+        {"CopyPosition", QKeySequence::Copy}, {"PastePosition", QKeySequence::Paste},
+        {"UndoBoard", QKeySequence::Undo},    {"RedoBoard", QKeySequence::Redo},
     };
     for (const auto& [name, key] : standard) {
         SCOPED_TRACE(name);
         ASSERT_NE(Action(name), nullptr);
         EXPECT_EQ(Action(name)->shortcuts(), QKeySequence::keyBindings(key));
+    }
+    // Where the platform has no key to save under another name, Ctrl+Shift+S.
+    EXPECT_FALSE(Action("SaveBoardText")->shortcuts().isEmpty());
+    {
+        ModalAnswer answer;  // the file windows, cancelled
+        Keys(form->StringGrid1, QKeySequence::Open);
+        Reactivate();
+        QTest::keySequence(form->StringGrid1, Action("SaveBoardText")->shortcut());
+        ASSERT_EQ(answer.seen().size(), 2u);
+        EXPECT_EQ(answer.seen()[1].className, "QFileDialog");
     }
     EXPECT_EQ(Action("NextMove")->shortcut(), QKeySequence("Ctrl+PgDown"));
     form->French1Click();
@@ -129,6 +145,7 @@ class UndoTest : public BoardPositionsTest, public ::testing::WithParamInterface
     using BoardPositionsTest::ClickSquare;
     using BoardPositionsTest::form;
     using BoardPositionsTest::PasteText;
+    using BoardPositionsTest::Reactivate;
     using BoardPositionsTest::TypeOnBoard;
 };
 
@@ -175,8 +192,7 @@ const ChangeCase Changes[] = {
                        ModalAnswer answer(QMessageBox::Ok);
                        t.form->Nouvellepartie1->trigger();
                    }
-                   QApplication::setActiveWindow(t.form.get());
-                   ASSERT_TRUE(QTest::qWaitForWindowActive(t.form.get()));
+                   t.Reactivate();
                }},
     ChangeCase{
         "PositionPasted",
