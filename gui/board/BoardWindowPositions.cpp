@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -39,20 +40,24 @@ std::filesystem::path FilePath(const QString& path) {
     return std::filesystem::path(path.toStdU16String());
 }
 
-// Reports the keys of one control to a function first; a key it uses goes no further.
+// Shows one kind of key event of one control to a function first; an event
+// it uses goes no further.
 class KeyFilter : public QObject {
   public:
-    KeyFilter(QObject* parent, std::function<bool(const QKeyEvent&)> handle)
-        : QObject(parent), handle_(std::move(handle)) {}
+    KeyFilter(QObject* control, QEvent::Type type, std::function<bool(QKeyEvent&)> handle)
+        : QObject(control), type_(type), handle_(std::move(handle)) {
+        control->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
+        if (event->type() != type_) return QObject::eventFilter(watched, event);
         return handle_(*static_cast<QKeyEvent*>(event));
     }
 
   private:
-    std::function<bool(const QKeyEvent&)> handle_;
+    QEvent::Type type_;
+    std::function<bool(QKeyEvent&)> handle_;
 };
 
 // The platform's keys for a standard command, or `fallback` where the
@@ -162,7 +167,7 @@ void TForm3::CreatePositionMenu() {
 }
 
 // The line under the controls that shows a game record's move, the dropping
-// of files, and the keys of the rack field.
+// of files, and the keys of the rack field and the results list.
 void TForm3::CreateRecordLine() {
     recordLine_ = new QLabel(client_);
     recordLine_->setObjectName("RecordLine");
@@ -172,8 +177,13 @@ void TForm3::CreateRecordLine() {
     // Ctrl+C and Ctrl+V in the rack field act on its text, as in any field;
     // with nothing selected to copy, or a whole position to paste, they act on
     // the position.
-    Edit2->installEventFilter(
-        new KeyFilter(Edit2, [this](const QKeyEvent& key) { return HandleRackKey(key); }));
+    new KeyFilter(Edit2, QEvent::KeyPress, [this](QKeyEvent& key) { return HandleRackKey(key); });
+    // The results list keeps Ctrl+C for the line it is on.
+    new KeyFilter(ListBox1, QEvent::ShortcutOverride, [](QKeyEvent& key) {
+        if (!key.matches(QKeySequence::Copy)) return false;
+        key.accept();
+        return true;
+    });
 }
 
 bool TForm3::HandleRackKey(const QKeyEvent& key) {

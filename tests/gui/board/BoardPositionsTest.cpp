@@ -221,7 +221,7 @@ TEST_F(BoardPositionsTest, UndoAfterANewGameBringsTheWholePositionBack) {
     EXPECT_EQ(form->Edit2->text(), "SST");
 }
 
-TEST_F(BoardPositionsTest, KeysInTheRackFieldActOnItsTextFirst) {
+TEST_F(BoardPositionsTest, KeysInTheRackFieldAndTheResultsActOnThemFirst) {
     PasteText(CatCgp);
     // Plain text pastes into the field, and Ctrl+Z there is the field's own.
     QGuiApplication::clipboard()->setText("xyz");
@@ -241,7 +241,16 @@ TEST_F(BoardPositionsTest, KeysInTheRackFieldActOnItsTextFirst) {
     Keys(form->Edit2, QKeySequence::Copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
               "15/15/15/15/15/15/15/7CaT5/15/15/15/15/15/15/15 XYZ/ 0/0 0");
+    // The results list copies its line.
+    form->Edit2->setText("SST");
+    form->RunSearch();
+    ASSERT_GT(form->ListBox1->count(), 0);
+    form->ListBox1->setFocus();
+    form->ListBox1->setCurrentRow(0);
+    Keys(form->ListBox1, QKeySequence::Copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), form->ListBox1->item(0)->text());
     // A whole position on the clipboard is pasted as a position.
+    form->Edit2->setFocus();
     QGuiApplication::clipboard()->setText("15/15/15/15/15/15/15/7AT6/15/15/15/15/15/15/15");
     Keys(form->Edit2, QKeySequence::Paste);
     EXPECT_EQ(RowLetters(7), ".......AT......");
