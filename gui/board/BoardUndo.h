@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QUndoCommand>
+#include <QtGlobal>
 
 #include <functional>
 #include <memory>
@@ -30,21 +31,29 @@ struct BoardSnapshot {
 // changed it, so that a rack typed since is kept.
 using RestoreBoard = std::function<void(const BoardSnapshot& snapshot, bool withRack)>;
 
+// Presses on the board that follow each other within a double-click's time
+// make one step (a double-click on a tile toggles it three times).
+enum class ChangeKind : unsigned char { Other, Press };
+
 class BoardChange : public QUndoCommand {
   public:
     // `applied`: the change is on the board already (an edit recorded once
     // made); otherwise the first redo, when the step is pushed, makes it.
     BoardChange(BoardSnapshot before, BoardSnapshot after, RestoreBoard restore, bool applied,
-                const QString& text);
+                const QString& text, ChangeKind kind = ChangeKind::Other);
 
     void undo() override;
     void redo() override;
+    int id() const override;
+    bool mergeWith(const QUndoCommand* other) override;
 
   private:
     BoardSnapshot before_;
     BoardSnapshot after_;
     RestoreBoard restore_;
     bool skipNextRedo_;
+    ChangeKind kind_;
+    qint64 madeAt_;  // milliseconds, for the presses of one double-click
 };
 
 // Records what a handler does to the board as one step: the board is read when

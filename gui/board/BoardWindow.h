@@ -245,7 +245,7 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     zelor::BoardSnapshot Snapshot() const;
     void Restore(const zelor::BoardSnapshot& snapshot, bool withRack);
     // Records the change that the calling handler makes to the board.
-    zelor::EditRecorder RecordEdit();
+    zelor::EditRecorder RecordEdit(zelor::ChangeKind kind = zelor::ChangeKind::Other);
     void PushChange(zelor::BoardSnapshot after, const QString& undoText);
     void ShowOpened(const zelor::OpenedPosition& opened, const QString& undoText);
     void ShowRecordLine();

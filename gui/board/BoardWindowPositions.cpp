@@ -238,14 +238,14 @@ void TForm3::Restore(const zelor::BoardSnapshot& snapshot, bool withRack) {
     StringGrid1->update();
 }
 
-zelor::EditRecorder TForm3::RecordEdit() {
+zelor::EditRecorder TForm3::RecordEdit(zelor::ChangeKind kind) {
     return zelor::EditRecorder(
         [this] { return Snapshot(); },
-        [this](zelor::BoardSnapshot before, zelor::BoardSnapshot after) {
+        [this, kind](zelor::BoardSnapshot before, zelor::BoardSnapshot after) {
             undoStack_->push(new zelor::BoardChange(
                 std::move(before), std::move(after),
                 [this](const zelor::BoardSnapshot& s, bool withRack) { Restore(s, withRack); },
-                true, QString()));
+                true, QString(), kind));
         });
 }
 

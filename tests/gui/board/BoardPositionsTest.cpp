@@ -143,6 +143,7 @@ struct ChangeCase {
 class UndoTest : public BoardPositionsTest, public ::testing::WithParamInterface<ChangeCase> {
   public:
     using BoardPositionsTest::ClickSquare;
+    using BoardPositionsTest::DoubleClickSquare;
     using BoardPositionsTest::form;
     using BoardPositionsTest::PasteText;
     using BoardPositionsTest::Reactivate;
@@ -179,6 +180,13 @@ const ChangeCase Changes[] = {
                    QTest::keyClick(t.form->StringGrid1, Qt::Key_Space);
                }},
     ChangeCase{"BlankToggled", [](UndoTest& t) { t.ClickSquare(8, 7); }},
+    // Three toggles, one step.
+    ChangeCase{"TileDoubleClicked",
+               [](UndoTest& t) {
+                   const int steps = t.form->UndoHistory().count();
+                   t.DoubleClickSquare(8, 7);
+                   EXPECT_EQ(t.form->UndoHistory().count(), steps + 1);
+               }},
     ChangeCase{"ResultPlaced",
                [](UndoTest& t) {
                    t.form->RunSearch();
