@@ -81,6 +81,39 @@ constexpr std::array<TextRow<UnseenTextId>, 5> UnseenRows{{
     {U::NoList, {"Aucun dictionnaire charge", "No word list loaded"}},
 }};
 
+using T = PositionTextId;
+constexpr std::array<TextRow<PositionTextId>, 22> PositionRows{{
+    {T::Menu, {"&Position", "&Position"}},
+    {T::Open, {"&Ouvrir une position ou une partie...", "&Open a position or game..."}},
+    {T::SaveCgp, {"&Enregistrer en CGP...", "&Save as CGP..."}},
+    {T::SaveBoardText, {"Enregistrer en &texte de grille...", "Save as &board text..."}},
+    {T::Copy, {"&Copier la position", "&Copy the position"}},
+    {T::Paste, {"Co&ller une position", "&Paste a position"}},
+    {T::Undo, {"&Annuler", "&Undo"}},
+    {T::Redo, {"&Retablir", "&Redo"}},
+    {T::FirstMove, {"&Premier coup de la partie", "&First move of the game"}},
+    {T::PreviousMove, {"Coup pre&cedent", "Pre&vious move"}},
+    {T::NextMove, {"Coup &suivant", "&Next move"}},
+    {T::LastMove, {"&Dernier coup", "&Last move"}},
+    {T::FileFilter,
+     {"Positions et parties (*.cgp *.gcg *.txt);;Tous les fichiers (*)",
+      "Positions and games (*.cgp *.gcg *.txt);;All files (*)"}},
+    {T::CgpFilter, {"Positions CGP (*.cgp)", "CGP positions (*.cgp)"}},
+    {T::BoardTextFilter, {"Textes de grille (*.txt)", "Board texts (*.txt)"}},
+    {T::RefusedTitle, {"Position", "Position"}},
+    {T::RefusedFile,
+     {"Le fichier %1 n'a pas ete ouvert, la grille n'a pas change :",
+      "The file %1 was not opened, the board has not changed:"}},
+    {T::RefusedClipboard,
+     {"Le presse-papiers ne contient pas une position lisible, la grille n'a pas change :",
+      "The clipboard does not hold a position that can be read, the board has not changed:"}},
+    {T::NoClipboardText,
+     {"Le presse-papiers ne contient pas de texte.", "The clipboard holds no text."}},
+    {T::SaveFailed, {"La position n'a pas ete enregistree :", "The position was not saved:"}},
+    {T::MovePlayed, {"Coup %1/%2 : %3 a joue %4 (%5)", "Move %1/%2: %3 played %4 (%5)"}},
+    {T::EndOfGame, {"Fin de la partie (%1 coups)", "End of the game (%1 moves)"}},
+}};
+
 // Each table is indexed by its ids: row i must hold id i.
 template <typename Id, std::size_t N>
 constexpr bool InIdOrder(const std::array<TextRow<Id>, N>& rows) {
@@ -95,6 +128,7 @@ static_assert(InIdOrder(AboutRows));
 static_assert(InIdOrder(BreakdownRows));
 static_assert(InIdOrder(ViewRows));
 static_assert(InIdOrder(UnseenRows));
+static_assert(InIdOrder(PositionRows));
 
 template <typename Id, std::size_t N>
 std::string_view Lookup(const std::array<TextRow<Id>, N>& rows, Id id, std::uint8_t flag) {
@@ -123,6 +157,9 @@ std::span<const TextRow<ViewTextId>> ViewMenuTable() {
 std::span<const TextRow<UnseenTextId>> UnseenTable() {
     return UnseenRows;
 }
+std::span<const TextRow<PositionTextId>> PositionTable() {
+    return PositionRows;
+}
 
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag) {
     return Lookup(BoardRows, id, languageFlag);
@@ -138,6 +175,10 @@ std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag) {
 }
 std::string_view UnseenText(UnseenTextId id, std::uint8_t languageFlag) {
     return Lookup(UnseenRows, id, languageFlag);
+}
+
+std::string_view PositionText(PositionTextId id, std::uint8_t languageFlag) {
+    return Lookup(PositionRows, id, languageFlag);
 }
 
 }  // namespace zelor

@@ -90,6 +90,33 @@ enum class UnseenTextId : std::uint8_t {
     NoList,
 };
 
+// The position menu of the board window and the messages of its commands.
+// Texts holding %1, %2 ... are completed by the window.
+enum class PositionTextId : std::uint8_t {
+    Menu,
+    Open,
+    SaveCgp,
+    SaveBoardText,
+    Copy,
+    Paste,
+    Undo,
+    Redo,
+    FirstMove,
+    PreviousMove,
+    NextMove,
+    LastMove,
+    FileFilter,
+    CgpFilter,
+    BoardTextFilter,
+    RefusedTitle,
+    RefusedFile,
+    RefusedClipboard,
+    NoClipboardText,
+    SaveFailed,
+    MovePlayed,
+    EndOfGame,
+};
+
 template <typename Id>
 struct TextRow {
     Id id;
@@ -103,6 +130,7 @@ std::span<const TextRow<AboutTextId>> AboutTable();
 std::span<const TextRow<BreakdownTextId>> BreakdownTable();
 std::span<const TextRow<ViewTextId>> ViewMenuTable();
 std::span<const TextRow<UnseenTextId>> UnseenTable();
+std::span<const TextRow<PositionTextId>> PositionTable();
 
 // One item in the language of the flag.
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag);
@@ -110,6 +138,7 @@ std::string_view PreferencesText(PreferencesTextId id, std::uint8_t languageFlag
 std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag);
 std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag);
 std::string_view UnseenText(UnseenTextId id, std::uint8_t languageFlag);
+std::string_view PositionText(PositionTextId id, std::uint8_t languageFlag);
 
 // Check marks of the language menu: English1 in English, French1 in French.
 struct LanguageChecks {

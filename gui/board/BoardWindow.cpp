@@ -37,6 +37,7 @@ TForm3::TForm3(zelor::ProgramState& state, QWidget* parent) : QMainWindow(parent
     setCentralWidget(client_);
     CreateControls(client_);
     CreateMenu();
+    CreatePositionMenu();
     CreateViewMenu();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     move(514, 11);

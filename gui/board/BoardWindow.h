@@ -9,12 +9,15 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/SearchObserver.h"
 #include "gui/board/BoardDisplay.h"
 #include "gui/board/BoardPreview.h"
+#include "gui/board/BoardUndo.h"
 #include "gui/board/BoardZoom.h"
+#include "position/PositionText.h"
 #include "settings/LanguageTables.h"
 #include "settings/ProgramState.h"
 
@@ -26,6 +29,7 @@ class QListWidget;
 class QMenu;
 class QProgressBar;
 class QPushButton;
+class QUndoStack;
 
 namespace zelor {
 class SquareGrid;
@@ -178,10 +182,31 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void LetUserAct() override;
     void ResultLineKept(const std::string& line) override;
     void SearchDone() override;
+    void ClearResults();
+
+    // Positions as a whole (BoardWindowPositions.cpp): files, the clipboard, the
+    // undo history and the game record in view. Each change of the board is one
+    // step of the history; a refused input is reported and changes nothing.
+    bool OpenPositionFile(const QString& path);
+    bool SavePositionFile(const QString& path, zelor::PositionFormat format);
+    void CopyPosition();
+    bool PastePosition();
+    void UndoBoard();
+    void RedoBoard();
+    // Shows the game record after its first `turn` move lines (clamped).
+    void StepRecord(int turn);
+    const QUndoStack& UndoHistory() const { return *undoStack_; }
+    const QLabel* RecordLine() const { return recordLine_; }
 
     // Where closing the window reads the default-list text that it stores with
     // the settings; without a source the list in use is stored.
     void SetDefaultListSource(std::function<QString()> source);
+
+  public slots:
+    // Replaces the board and the rack field as one step of the undo history,
+    // named `undoText`; a game record in view is closed.
+    void ReplacePosition(const zelor::Squares& squares, const QString& rack,
+                         const QString& undoText);
 
   signals:
     // The About and preferences commands, once no search refuses them.
@@ -201,6 +226,8 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
   private:
     // Creation.
@@ -251,6 +278,22 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     QString TableText(zelor::BoardTextId id) const;
     void OnFocusChanged(QWidget* old, QWidget* now);
 
+    // Positions.
+    void CreatePositionMenu();
+    void CreateRecordLine();
+    void PositionMenuTexts();
+    void UpdatePositionActions();
+    QString PositionTextIn(zelor::PositionTextId id) const;
+    zelor::BoardSnapshot Snapshot() const;
+    void Restore(const zelor::BoardSnapshot& snapshot, bool withRack);
+    // Records the change that the calling handler makes to the board.
+    zelor::EditRecorder RecordEdit(zelor::ChangeKind kind = zelor::ChangeKind::Other);
+    void PushChange(zelor::BoardSnapshot after, const QString& undoText);
+    void ShowOpened(const zelor::OpenedPosition& opened, const QString& undoText);
+    void ShowRecordLine();
+    void ReportRefused(const QString& heading, const std::string& reason);
+    bool HandleRackKey(const QKeyEvent& key);
+
     zelor::ProgramState& state_;
     std::function<QString()> defaultListSource_;
     QWidget* client_ = nullptr;
@@ -267,4 +310,9 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     QPixmap bas_;
     zelor::BoardPreview preview_;
     zelor::BoardZoomBase zoomBase_;
+    QMenu* positionMenu_ = nullptr;
+    QUndoStack* undoStack_ = nullptr;
+    QLabel* recordLine_ = nullptr;
+    std::shared_ptr<const zelor::GameRecord> record_;
+    int recordTurn_ = 0;
 };

@@ -66,7 +66,9 @@ void TForm3::Nouvellepartie1Click() {
     if (RefuseWhileSearching()) return;
     QMessageBox question(QMessageBox::NoIcon, Text(zelor::NewGameCaption),
                          Text(zelor::NewGameQuestion), QMessageBox::Ok | QMessageBox::Cancel, this);
-    if (question.exec() == QMessageBox::Ok) NewGame();
+    if (question.exec() != QMessageBox::Ok) return;
+    const zelor::EditRecorder step = RecordEdit();
+    NewGame();
 }
 
 void TForm3::Button1Click() {
@@ -121,6 +123,7 @@ void TForm3::ApplyLanguage() {
 void TForm3::BoardWindowTexts() {
     for (const auto& row : zelor::BoardWindowTable())
         SetBoardText(row.id, Text(row.text));
+    PositionMenuTexts();
     ViewMenuTexts();
     // The breakdown of the selected line in the new language.
     if (!preview_.Empty()) ShowSelectedLine();

@@ -80,6 +80,7 @@ void TForm3::EraseSquare(int column, int row) {
 
 void TForm3::StringGrid1KeyPress(char key) {
     if (RefuseWhileSearching()) return;
+    const zelor::EditRecorder step = RecordEdit();
     KeepOnTop();
     const auto [column, row] = StringGrid1->CurrentSquare();
     char typed = UpperAscii(key);
@@ -174,6 +175,7 @@ void TForm3::StringGrid1MouseDown(Qt::MouseButton button, QPoint position) {
     const Square square = StringGrid1->SquareAt(position);
     if (button != Qt::LeftButton) return;
     if (RefuseWhileSearching()) return;
+    const zelor::EditRecorder step = RecordEdit(zelor::ChangeKind::Press);
     if (display_.HasCursor() && display_.TypingCursor != square) {
         display_.CursorHidden = true;
         StringGrid1->RedrawCell(display_.TypingCursor.column, display_.TypingCursor.row);

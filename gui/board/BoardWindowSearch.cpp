@@ -65,6 +65,11 @@ void TForm3::SearchRequested() {
 
 // Both lists and the best score emptied, repainted at once.
 void TForm3::SearchStarted() {
+    ClearResults();
+}
+
+// Both results lists and the best score emptied, repainted at once.
+void TForm3::ClearResults() {
     ListBox1->clear();
     ListBox2->clear();
     ListBox1->repaint();
@@ -114,6 +119,7 @@ void TForm3::SearchDone() {
 // included, and shows its letters.
 void TForm3::ListBox1DblClick() {
     if (RefuseWhileSearching()) return;
+    const zelor::EditRecorder step = RecordEdit();
     KeepOnTop();
     const QModelIndexList selected = ListBox1->selectionModel()->selectedRows();
     if (selected.isEmpty()) return;

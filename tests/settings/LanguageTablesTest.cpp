@@ -36,6 +36,7 @@ TEST(LanguageTables, RowsAreCompleteAndFrenchCarriesNoAccents) {
         EXPECT_FALSE(row.text.english.empty());
         EXPECT_TRUE(IsAscii(row.text.french));
     }
+    CheckTable(PositionTable(), PositionText);
     EXPECT_EQ(BoardWindowTable().size(), 18u);
     EXPECT_EQ(PreferencesTable().size(), 9u);
     EXPECT_EQ(AboutTable().size(), 2u);
