@@ -48,6 +48,10 @@ class ScoreCeiling {
     // anchor it is; -1 on squares that are no anchors or take no rack tile.
     using LineCeilings = std::array<int, BoardSize>;
     LineCeilings AnchorCeilings(const FastLine& line) const;
+    // The ceiling of the plays that fill every empty square of left..right
+    // and no other (whatever the tile limit); -1 when a square there takes no
+    // rack tile.
+    int RangeCeiling(const FastLine& line, int left, int right) const;
 
   private:
     // The squares a cover holds, as far as a ceiling needs them. Plain data
