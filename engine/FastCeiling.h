@@ -53,6 +53,18 @@ class ScoreCeiling {
     // rack tile.
     int RangeCeiling(const FastLine& line, int left, int right) const;
 
+    // The most the squares from `start` rightwards can add to a play that
+    // lays n more tiles there, for n = 0 up to the returned count: the widest
+    // run of n new tiles with the rack's best letters (blanks at full value).
+    struct Extension {
+        int letters;  // main-word letter points, premiums included
+        int wordFactor;
+        int cross;  // cross-word points
+        int tiles;
+    };
+    using Extensions = std::array<Extension, 16>;
+    int RightExtensions(const FastLine& line, int start, Extensions& extensions) const;
+
   private:
     // The squares a cover holds, as far as a ceiling needs them. Plain data
     // without initializers: the arrays of them are filled as they are used.

@@ -157,7 +157,7 @@ void SearchPlan::OfferBingos(StoreOffer& offer) const {
 template <typename Progress>
 bool SearchPlan::Run(Progress&& betweenWalks) {
     StoreOffer offer(context_, graph_, values_);
-    LineMoveGenerator generator(graph_, values_, rack_, ceiling_->TileLimit(), offer);
+    LineMoveGenerator generator(graph_, values_, rack_, *ceiling_, offer);
     OfferBingos(offer);
     for (std::size_t i = 0; i < walks_.size(); ++i) {
         const WalkJob& job = walks_[i];
