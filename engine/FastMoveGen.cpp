@@ -23,6 +23,7 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const TileValues& v
         if (counts_[t] > 0) rackTiles_ |= 1u << t;
     }
     tileLimit_ = std::min(tileLimit_, ceiling.TileLimit());
+    cutsRightward_ = tileLimit_ > AllTilesCount;
     tilesLeft_ = tileLimit_;
 }
 
@@ -41,7 +42,8 @@ void LineMoveGenerator::Run(const FastLine& line, int anchor) {
     leftOpen_ = AllSquares & ~1u & ~(line.anchorBefore & upToAnchor);  // none left of square 0
     wordEnds_ = line.emptyAfter;
     word_ = line.letters;
-    rightwardMost_ = ceiling_.RightExtensions(line, pivot_ + 1, rightward_);
+    line_ = &line;
+    rightwardMost_ = -1;
     Left(pivot_, root, Sums{});
 }
 
@@ -131,7 +133,7 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, const Sums& 
         // The separator is tile 0, so its node is the first child.
         if (here.Has(SeparatorTile) && pivot_ + 1 < BoardSize) {
             const GraphNode separator = At(here.FirstChild());
-            if (CanFill(pivot_ + 1, separator) && RightMayReach(sums)) {
+            if (CanFill(pivot_ + 1, separator) && (!cutsRightward_ || RightMayReach(sums))) {
                 Right(pivot_ + 1, separator, position, sums);
             }
         }
@@ -161,7 +163,10 @@ void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, c
     }
 }
 
-bool LineMoveGenerator::RightMayReach(const Sums& sums) const {
+bool LineMoveGenerator::RightMayReach(const Sums& sums) {
+    if (sink_.Floor() == std::numeric_limits<int>::min()) return true;  // nothing to cut yet
+    if (rightwardMost_ < 0)
+        rightwardMost_ = ceiling_.RightExtensions(*line_, pivot_ + 1, rightward_);
     const ScoreCeiling::Extension& more = rightward_[std::min(tilesLeft_, rightwardMost_)];
     const int tiles = tileLimit_ - tilesLeft_ + more.tiles;
     const int most = (sums.letters + more.letters) * sums.wordFactor * more.wordFactor +

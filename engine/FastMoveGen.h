@@ -19,9 +19,11 @@
 // The walk is the hot loop of every search: a node is read once, as a value;
 // a square is stepped onto only when some child of the node can stand there,
 // and a tile is laid only when its node can go on from there (most cannot);
-// plays that cannot reach the lowest score still kept are not reported, and a
-// word's rightward part is not walked when even the best letters on the
-// widest run of squares there could not lift it to that score.
+// plays that cannot reach the lowest score still kept are not reported, and,
+// for racks of more than seven tiles, a word's rightward part is not walked
+// when even the best letters on the widest run of squares there could not
+// lift it to that score (with fewer tiles the rightward parts are short, and
+// asking costs more than it saves).
 #pragma once
 
 #include <array>
@@ -105,15 +107,18 @@ class LineMoveGenerator {
     void Report(int left, int right, const Sums& sums);
     // Whether a word whose leftward part has these sums may still reach the
     // lowest score kept once its rightward part is laid.
-    bool RightMayReach(const Sums& sums) const;
+    // The extensions are worked out at the first question of each Run.
+    bool RightMayReach(const Sums& sums);
     GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
 
     const std::uint64_t* nodes_;  // the graph's nodes, read as GraphNode values
     TileValues values_;
     PlaySink& sink_;
     const ScoreCeiling& ceiling_;
+    const FastLine* line_ = nullptr;      // the line of the current Run
     ScoreCeiling::Extensions rightward_;  // from the square after the pivot
-    int rightwardMost_ = 0;
+    int rightwardMost_ = -1;              // -1 until worked out
+    bool cutsRightward_ = false;          // whether RightMayReach is asked
     std::array<int, TileCount> counts_;
     int blanks_;
     int blanksAtStart_;
