@@ -55,7 +55,8 @@ class ScoreCeiling {
 
     // The most the squares from `start` rightwards can add to a play that
     // lays n more tiles there, for n = 0 up to the returned count: the widest
-    // run of n new tiles with the rack's best letters (blanks at full value).
+    // run of n new tiles with the rack's best real letters (a blank scores
+    // nothing, wherever the blank rules put it).
     struct Extension {
         int letters;  // main-word letter points, premiums included
         int wordFactor;

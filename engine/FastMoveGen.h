@@ -106,8 +106,8 @@ class LineMoveGenerator {
     TileSet Layable() const { return blanks_ > 0 ? AllTiles : rackTiles_; }
     void Report(int left, int right, const Sums& sums);
     // Whether a word whose leftward part has these sums may still reach the
-    // lowest score kept once its rightward part is laid.
-    // The extensions are worked out at the first question of each Run.
+    // lowest score kept once its rightward part is laid; the extensions are
+    // worked out at the first question of each Run.
     bool RightMayReach(const Sums& sums);
     GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
 
