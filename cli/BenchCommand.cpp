@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/BenchList.h"
 #include "cli/BenchPositions.h"
 #include "cli/BoardFile.h"
 #include "cli/Commands.h"
@@ -16,7 +17,6 @@
 #include "cli/LoadList.h"
 #include "engine/SearchDispatch.h"
 #include "engine/SearchRequest.h"
-#include "platform/InstallFolder.h"
 #include "position/BoardText.h"
 #include "settings/MessageCatalogue.h"
 
@@ -33,16 +33,26 @@ constexpr const char* BenchHelp =
     "letters, of 6 letters and a blank, of 5 letters and two blanks and of 15 letters. "
     "--positions DIR takes instead every NAME.board in DIR (a board file as for solve) with "
     "NAME.rack beside it, one rack per line.\n"
-    "Every search starts from the position with an empty cross-check cache, keeps 30 results "
-    "and runs in normal mode; only the search itself is timed.";
+    "Without --list the searches read a small English list built into the tool, so that the "
+    "checksum is the same on every machine (the repository keeps it in bench/signature.txt).\n"
+    "Every search starts from the position with an empty cross-check cache, keeps --keep results "
+    "(30 unless given) and runs in normal mode; only the search itself is timed, once and cold "
+    "unless --repeat N asks for N timed runs after an untimed warm-up, of which the median "
+    "counts (every run must list the same lines).";
 
-constexpr int BenchKeepCount = 30;
+constexpr int DefaultKeepCount = 30;
 
 struct BenchArguments {
     std::string list;
     std::string values = "sowpods";
     std::string positions;
     std::string engine = "fast";
+    int keep = DefaultKeepCount;
+    int repeat = 0;  // 0: one cold run
+
+    SearchEngine Engine() const {
+        return engine == "fast" ? SearchEngine::Fast : SearchEngine::Reference;
+    }
 };
 
 struct BenchSearch {
@@ -152,38 +162,59 @@ std::optional<std::vector<BenchSearch>> FolderSearches(const std::filesystem::pa
     return searches;
 }
 
-// One search from a cold board; returns the processor time it took, in
-// microseconds: on a machine shared with other work this varies far less than
-// the time on the clock.
-long long TimedSearch(const WordList& words, const BenchSearch& search, WordListIndex table,
-                      SearchEngine engine, Fnv1a64& checksum) {
+struct SearchRun {
+    long long microseconds = 0;
+    std::vector<std::string> lines;
+};
+
+// One search from a cold board, with the processor time it took: on a machine
+// shared with other work this varies far less than the time on the clock.
+SearchRun RunOnce(const WordList& words, const BenchSearch& search, WordListIndex table,
+                  const BenchArguments& arguments) {
     BoardState board;
     board.SelectLetterValues(table);
     ReadBoardText(search.board, board);
     SearchRequest request;
-    request.KeepCount = BenchKeepCount;
-    request.Engine = engine;
+    request.KeepCount = arguments.keep;
+    request.Engine = arguments.Engine();
     CollectingObserver observer;
     SearchContext context{words, board, request, observer};
     const std::clock_t start = std::clock();
     RunSearch(context, search.rack, false);
     const std::clock_t elapsed = std::clock() - start;
-    for (const std::string& line : observer.lines) {
+    return {static_cast<long long>(elapsed) * 1'000'000 / CLOCKS_PER_SEC,
+            std::move(observer.lines)};
+}
+
+// The search's time in microseconds (one cold run, or the median of the
+// repeated runs after a warm-up); its lines go into the checksum. Nothing
+// after a message when a repeated run lists other lines than the first.
+std::optional<long long> TimedSearch(const WordList& words, const BenchSearch& search,
+                                     WordListIndex table, const BenchArguments& arguments,
+                                     Fnv1a64& checksum) {
+    const SearchRun first = RunOnce(words, search, table, arguments);
+    for (const std::string& line : first.lines) {
         checksum.Add(line);
         checksum.Add("\n");
     }
     checksum.Add("\n");
-    return static_cast<long long>(elapsed) * 1'000'000 / CLOCKS_PER_SEC;
+    if (arguments.repeat == 0) return first.microseconds;
+    std::vector<long long> times;
+    for (int i = 0; i < arguments.repeat; ++i) {
+        SearchRun run = RunOnce(words, search, table, arguments);
+        if (run.lines != first.lines) {
+            std::cerr << "zelor-cli: the search of \"" << search.rack << "\" on " << search.position
+                      << " listed other lines when run again\n";
+            return std::nullopt;
+        }
+        times.push_back(run.microseconds);
+    }
+    return Median(times);
 }
 
 int RunBench(const BenchArguments& arguments) {
-    const SearchEngine engine =
-        arguments.engine == "fast" ? SearchEngine::Fast : SearchEngine::Reference;
-    const std::filesystem::path list =
-        arguments.list.empty()
-            ? InstallFolders::FromEnvironment().Find(WordListFileName(WordListIndex::Sowpods))
-            : std::filesystem::path(arguments.list);
-    std::optional<WordList> words = LoadListOrReport(list);
+    std::optional<WordList> words =
+        arguments.list.empty() ? LoadBenchList() : LoadListOrReport(arguments.list);
     if (!words) return ExitFailure;
     const WordListIndex table = WordListNamed(arguments.values);
     words->index = table;
@@ -196,7 +227,9 @@ int RunBench(const BenchArguments& arguments) {
     std::vector<std::vector<long long>> classTimes;
     std::vector<long long> allTimes;
     for (const BenchSearch& search : *searches) {
-        const long long time = TimedSearch(*words, search, table, engine, checksum);
+        const std::optional<long long> time =
+            TimedSearch(*words, search, table, arguments, checksum);
+        if (!time) return ExitFailure;
         const std::string name = RackClass(search.rack);
         const auto found = std::find(classes.begin(), classes.end(), name);
         const auto index = static_cast<std::size_t>(found - classes.begin());
@@ -204,8 +237,8 @@ int RunBench(const BenchArguments& arguments) {
             classes.push_back(name);
             classTimes.emplace_back();
         }
-        classTimes[index].push_back(time);
-        allTimes.push_back(time);
+        classTimes[index].push_back(*time);
+        allTimes.push_back(*time);
     }
     for (std::size_t i = 0; i < classes.size(); ++i) {
         std::cout << classes[i] << ": " << classTimes[i].size() << " searches, median "
@@ -223,12 +256,19 @@ void AddBenchCommand(CLI::App& app, int& exitCode) {
     CLI::App* command = app.add_subcommand("bench", BenchHelp);
     auto arguments = std::make_shared<BenchArguments>();
     command->add_option("--list", arguments->list,
-                        "compiled word-list file (default: Zelor.sp in the installation folder)");
+                        "compiled word-list file (default: the small English list built in)");
     AddLetterValuesOption(*command, arguments->values);
     command->add_option("--positions", arguments->positions,
                         "folder of NAME.board and NAME.rack files (default: the built-in set)");
     command->add_option("--engine", arguments->engine, "fast (default) or reference")
         ->check(CLI::IsMember({"reference", "fast"}));
+    command->add_option("--keep", arguments->keep, "results kept per search, 5 to 50 (default 30)")
+        ->check(CLI::Range(5, 50));
+    command
+        ->add_option("--repeat", arguments->repeat,
+                     "timed runs of each search after a warm-up, 1 to 1000; the median counts "
+                     "(default: one cold run)")
+        ->check(CLI::Range(1, 1000));
     command->callback([arguments, &exitCode] { exitCode = RunBench(*arguments); });
 }
 

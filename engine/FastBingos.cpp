@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/SearchRequest.h"
-
 namespace zelor {
 
 FoundPlay BingoPlay::AsFound() const {
@@ -24,8 +22,8 @@ BingoFinder::BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex&
                          const FastRack& rack, const FastLetterValues& values)
     : data_(data), anagrams_(anagrams), rack_(rack), values_(values) {}
 
-std::vector<BingoPlay> BingoFinder::PlaysAt(const FastLine& line, int anchor) const {
-    std::vector<BingoPlay> plays;
+int BingoFinder::RangesAt(const FastLine& line, int anchor, BingoRanges& ranges) {
+    int count = 0;
     const auto& squares = line.squares;
     // For each number of tiles on the anchor and to its left, the one range
     // of squares that holds exactly seven empty squares; squares left of the
@@ -46,9 +44,9 @@ std::vector<BingoPlay> BingoFinder::PlaysAt(const FastLine& line, int anchor) co
             if (squares[right + 1].letter == 0) --rightTiles;
             ++right;
         }
-        if (rightTiles == 0) TryRange(line, start, right, plays);
+        if (rightTiles == 0) ranges[count++] = {start, right};
     }
-    return plays;
+    return count;
 }
 
 const std::vector<const std::uint8_t*>& BingoFinder::WordsWith(const LetterCounts& boardLetters,
@@ -71,8 +69,10 @@ const std::vector<const std::uint8_t*>& BingoFinder::WordsWith(const LetterCount
     return words_.back().second;
 }
 
-void BingoFinder::TryRange(const FastLine& line, int left, int right,
-                           std::vector<BingoPlay>& plays) const {
+void BingoFinder::PlaysIn(const FastLine& line, BingoRange range,
+                          std::vector<BingoPlay>& plays) const {
+    const auto [left, right] = range;
+    const std::size_t first = plays.size();
     LetterCounts boardLetters{};
     for (int p = left; p <= right; ++p) {
         const Tile letter = line.squares[p].letter;
@@ -85,9 +85,12 @@ void BingoFinder::TryRange(const FastLine& line, int left, int right,
         if (!Fit(line, left, word, length, play)) continue;
         // A word the list holds more than once is offered as often when its
         // play is found; here it is found once per entry, so keep one.
-        const bool known = std::any_of(plays.begin(), plays.end(), [&](const BingoPlay& other) {
-            return other.left == play.left && other.right == play.right && other.word == play.word;
-        });
+        const bool known = std::any_of(plays.begin() + static_cast<std::ptrdiff_t>(first),
+                                       plays.end(), [&](const BingoPlay& other) {
+                                           return other.left == play.left &&
+                                                  other.right == play.right &&
+                                                  other.word == play.word;
+                                       });
         if (!known) plays.push_back(play);
     }
 }

@@ -5,7 +5,9 @@
 // the board letters between l and r, so its words are the anagrams of that
 // multiset (blanks standing for any letter), tried on the squares. Most racks
 // form few or none, so knowing them lets the search bound every anchor without
-// the bonus and walk the graph for plays of at most six tiles only.
+// the bonus and walk the graph for plays of at most six tiles only. Each range
+// of squares has its own score ceiling: the search looks up the best ranges
+// first and stops at the first one whose plays could not be kept.
 #pragma once
 
 #include <vector>
@@ -31,20 +33,30 @@ struct BingoPlay {
     FoundPlay AsFound() const;
 };
 
+// The squares left..right of a play of all seven tiles: seven empty ones and
+// the board tiles between and beside them.
+struct BingoRange {
+    int left = 0;
+    int right = 0;
+};
+using BingoRanges = std::array<BingoRange, BingoTiles>;
+
 class BingoFinder {
   public:
     BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex& anagrams,
                 const FastRack& rack, const FastLetterValues& values);
 
-    // The plays of all seven tiles whose leftmost anchor is `anchor`.
-    std::vector<BingoPlay> PlaysAt(const FastLine& line, int anchor) const;
+    // The ranges of the plays of all seven tiles whose leftmost anchor is
+    // `anchor`, one for each number of tiles left of it; returns how many.
+    static int RangesAt(const FastLine& line, int anchor, BingoRanges& ranges);
+    // Appends the plays of all seven tiles on the squares of `range`.
+    void PlaysIn(const FastLine& line, BingoRange range, std::vector<BingoPlay>& plays) const;
 
   private:
     // The words of the rack's tiles and these board letters (from the list,
     // once per multiset and search).
     const std::vector<const std::uint8_t*>& WordsWith(const LetterCounts& boardLetters,
                                                       int length) const;
-    void TryRange(const FastLine& line, int left, int right, std::vector<BingoPlay>& plays) const;
     bool Fit(const FastLine& line, int left, const std::uint8_t* word, int length,
              BingoPlay& play) const;
 

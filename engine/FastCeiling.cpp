@@ -118,6 +118,38 @@ ScoreCeiling::LineCeilings ScoreCeiling::AnchorCeilings(const FastLine& line) co
     return ceilings;
 }
 
+int ScoreCeiling::RangeCeiling(const FastLine& line, int left, int right) const {
+    Cover cover{0, 0, 0, 1, 0, 0, 0, 0};
+    for (int p = left; p <= right; ++p) {
+        const FastSquare& square = line.squares[p];
+        if (square.letter != 0) {
+            cover.Add(square, 0);
+        } else if (CanFill(square)) {
+            cover.Add(square, BestValue(square));
+        } else {
+            return -1;
+        }
+    }
+    return Of(cover);
+}
+
+int ScoreCeiling::RightExtensions(const FastLine& line, int start, Extensions& extensions) const {
+    BestValues best{};
+    for (int p = start; p < BoardSize; ++p) {
+        if (line.squares[p].letter == 0) best[p] = BestValue(line.squares[p]);
+    }
+    Covers covers;
+    const int most = Runs(line, best, start, true, tileLimit_, covers);
+    for (int n = 0; n <= most; ++n) {
+        const Cover& cover = covers[n];
+        extensions[n] = {
+            cover.boardPoints + std::min(rack_.Matched(cover.factors), cover.letterCap),
+            cover.wordFactor,
+            cover.crossPoints + std::min(rack_.Matched(cover.shares), cover.shareCap), cover.tiles};
+    }
+    return most;
+}
+
 int ScoreCeiling::AnchorCeiling(const FastLine& line, const BestValues& best, int anchor) const {
     if (tileLimit_ == 0 || !CanFill(line.squares[anchor])) return -1;
     // Each number of tiles on the anchor and to its left, with the rest to its

@@ -49,6 +49,23 @@ class ScoreCeiling {
     // anchor it is; -1 on squares that are no anchors or take no rack tile.
     using LineCeilings = std::array<int, BoardSize>;
     LineCeilings AnchorCeilings(const FastLine& line) const;
+    // The ceiling of the plays that fill every empty square of left..right
+    // and no other (whatever the tile limit); -1 when a square there takes no
+    // rack tile.
+    int RangeCeiling(const FastLine& line, int left, int right) const;
+
+    // The most the squares from `start` rightwards can add to a play that
+    // lays n more tiles there, for n = 0 up to the returned count: the widest
+    // run of n new tiles with the rack's best real letters (a blank scores
+    // nothing, wherever the blank rules put it).
+    struct Extension {
+        int letters;  // main-word letter points, premiums included
+        int wordFactor;
+        int cross;  // cross-word points
+        int tiles;
+    };
+    using Extensions = std::array<Extension, 16>;
+    int RightExtensions(const FastLine& line, int start, Extensions& extensions) const;
 
   private:
     // The squares a cover holds, as far as a ceiling needs them. Plain data

@@ -8,10 +8,12 @@
 namespace zelor {
 
 LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const FastLetterValues& values,
-                                     const FastRack& rack, int tileLimit, PlaySink& sink)
+                                     const FastRack& rack, const ScoreCeiling& ceiling,
+                                     PlaySink& sink)
     : nodes_(graph.Nodes().data()),
       values_(values),
       sink_(sink),
+      ceiling_(ceiling),
       counts_(rack.counts),
       blanks_(rack.blanks),
       blanksAtStart_(rack.blanks),
@@ -20,7 +22,8 @@ LineMoveGenerator::LineMoveGenerator(const WordGraph& graph, const FastLetterVal
         tileLimit_ += counts_[t];
         if (counts_[t] > 0) rackTiles_ |= 1u << t;
     }
-    tileLimit_ = std::min(tileLimit_, tileLimit);
+    tileLimit_ = std::min(tileLimit_, ceiling.TileLimit());
+    cutsRightward_ = tileLimit_ > AllTilesCount;
     tilesLeft_ = tileLimit_;
 }
 
@@ -39,6 +42,8 @@ void LineMoveGenerator::Run(const FastLine& line, int anchor) {
     leftOpen_ = AllSquares & ~1u & ~(line.anchorBefore & upToAnchor);  // none left of square 0
     wordEnds_ = line.emptyAfter;
     word_ = line.letters;
+    line_ = &line;
+    rightwardMost_ = -1;
     Left(pivot_, root, Sums{});
 }
 
@@ -128,7 +133,9 @@ void LineMoveGenerator::AfterLeft(int position, std::uint32_t node, const Sums& 
         // The separator is tile 0, so its node is the first child.
         if (here.Has(SeparatorTile) && pivot_ + 1 < BoardSize) {
             const GraphNode separator = At(here.FirstChild());
-            if (CanFill(pivot_ + 1, separator)) Right(pivot_ + 1, separator, position, sums);
+            if (CanFill(pivot_ + 1, separator) && (!cutsRightward_ || RightMayReach(sums))) {
+                Right(pivot_ + 1, separator, position, sums);
+            }
         }
     }
     if (((leftOpen_ >> position) & 1u) != 0 && CanFill(position - 1, here)) {
@@ -154,6 +161,17 @@ void LineMoveGenerator::AfterRight(int position, std::uint32_t node, int left, c
     if (position + 1 < BoardSize && CanFill(position + 1, here)) {
         Right(position + 1, here, left, sums);
     }
+}
+
+bool LineMoveGenerator::RightMayReach(const Sums& sums) {
+    if (sink_.Floor() == std::numeric_limits<int>::min()) return true;  // nothing to cut yet
+    if (rightwardMost_ < 0)
+        rightwardMost_ = ceiling_.RightExtensions(*line_, pivot_ + 1, rightward_);
+    const ScoreCeiling::Extension& more = rightward_[std::min(tilesLeft_, rightwardMost_)];
+    const int tiles = tileLimit_ - tilesLeft_ + more.tiles;
+    const int most = (sums.letters + more.letters) * sums.wordFactor * more.wordFactor +
+                     sums.cross + more.cross + (tiles >= AllTilesCount ? AllTilesBonus : 0);
+    return most >= sink_.Floor();
 }
 
 void LineMoveGenerator::Report(int left, int right, const Sums& sums) {

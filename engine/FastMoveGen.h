@@ -19,13 +19,18 @@
 // The walk is the hot loop of every search: a node is read once, as a value;
 // a square is stepped onto only when some child of the node can stand there,
 // and a tile is laid only when its node can go on from there (most cannot);
-// plays that cannot reach the lowest score still kept are not reported.
+// plays that cannot reach the lowest score still kept are not reported, and,
+// for racks of more than seven tiles, a word's rightward part is not walked
+// when even the best letters on the widest run of squares there could not
+// lift it to that score (with fewer tiles the rightward parts are short, and
+// asking costs more than it saves).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <limits>
 
+#include "engine/FastCeiling.h"
 #include "engine/FastLine.h"
 
 namespace zelor {
@@ -62,10 +67,10 @@ class PlaySink {
 
 class LineMoveGenerator {
   public:
-    // Plays of at most `tileLimit` rack tiles. One generator serves every
+    // Plays of at most the ceiling's tile limit. One generator serves every
     // anchor of a search: each Run leaves the rack as it found it.
     LineMoveGenerator(const WordGraph& graph, const FastLetterValues& values, const FastRack& rack,
-                      int tileLimit, PlaySink& sink);
+                      const ScoreCeiling& ceiling, PlaySink& sink);
     // Finds every play of the line whose leftmost anchor is `anchor`.
     void Run(const FastLine& line, int anchor);
 
@@ -100,11 +105,20 @@ class LineMoveGenerator {
     bool CanFill(int position, GraphNode node) const { return CanFill(position, node, tilesLeft_); }
     TileSet Layable() const { return blanks_ > 0 ? AllTiles : rackTiles_; }
     void Report(int left, int right, const Sums& sums);
+    // Whether a word whose leftward part has these sums may still reach the
+    // lowest score kept once its rightward part is laid; the extensions are
+    // worked out at the first question of each Run.
+    bool RightMayReach(const Sums& sums);
     GraphNode At(std::uint32_t node) const { return GraphNode(nodes_[node]); }
 
     const std::uint64_t* nodes_;  // the graph's nodes, read as GraphNode values
     FastLetterValues values_;
     PlaySink& sink_;
+    const ScoreCeiling& ceiling_;
+    const FastLine* line_ = nullptr;      // the line of the current Run
+    ScoreCeiling::Extensions rightward_;  // from the square after the pivot
+    int rightwardMost_ = -1;              // -1 until worked out
+    bool cutsRightward_ = false;          // whether RightMayReach is asked
     std::array<int, TileCount> counts_;
     int blanks_;
     int blanksAtStart_;

@@ -55,31 +55,36 @@ struct WalkJob {
     int anchor = 0;
 };
 
-// A play of all seven tiles, found by anagram lookup on one of the plan's lines.
-struct LinePlay {
+// The squares of plays of all seven tiles on one of the plan's lines, with
+// the ceiling of their scores.
+struct BingoJob {
+    int ceiling = 0;
     int line = 0;
-    BingoPlay play;
+    BingoRange range;
 };
 
 // One search's work: the lines that hold anchors, the walks to make from their
-// anchors (highest ceiling first), and, for a rack of exactly seven tiles with
-// a blank, the plays of all seven tiles, found by anagram lookup (the walks
-// then look for plays of at most six). Without a blank the walk finds them for
-// less than the lookups cost.
+// anchors, and, for a rack of exactly seven tiles with a blank, the ranges of
+// squares where all seven may go, whose plays are found by anagram lookup (the
+// walks then look for plays of at most six), each highest ceiling first.
+// Without a blank the walk finds those plays for less than the lookups cost.
 class SearchPlan {
   public:
     SearchPlan(SearchContext& context, const WordGraph& graph, const FastRack& rack,
                std::vector<FastLine> lines);
 
     // Offers the plays of all seven tiles first, as they hold most of the best
-    // scores, then walks the anchors best first, up to the first whose ceiling
-    // cannot enter the store: every later one has a lower ceiling still.
+    // scores, then walks the anchors; both best first, up to the first whose
+    // ceiling cannot enter the store: every later one has a lower ceiling still.
     // `betweenWalks` is called now and then with the share of walks done (0..1)
     // and ends the search when it returns false; then Run returns false too.
     template <typename Progress>
     bool Run(Progress&& betweenWalks);
 
   private:
+    void AddBingoJobs(int line, int anchor);
+    void OfferBingos(StoreOffer& offer) const;
+
     SearchContext& context_;
     const WordGraph& graph_;
     const FastRack& rack_;
@@ -89,7 +94,8 @@ class SearchPlan {
     int walkTileLimit_ = BoardSize;
     std::optional<ScoreCeiling> ceiling_;
     std::vector<WalkJob> walks_;
-    std::vector<LinePlay> bingos_;
+    std::optional<BingoFinder> bingos_;
+    std::vector<BingoJob> bingoJobs_;
 };
 
 SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const FastRack& rack,
@@ -101,10 +107,9 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
       values_(LetterValuesOf(context.board)),
       rackValues_(rack.counts, rack.blanks, values_) {
     const AnagramIndex* anagrams = context.words.Anagrams();
-    std::optional<BingoFinder> bingos;
     if (TileCountOf(rack) == BingoTiles && rack.blanks > 0 && anagrams != nullptr &&
         anagrams->Usable()) {
-        bingos.emplace(context.words.data(), *anagrams, rack, values_);
+        bingos_.emplace(context.words.data(), *anagrams, rack, values_);
         walkTileLimit_ = BingoTiles - 1;
     }
     ceiling_.emplace(rackValues_, values_, RackLetters(rack), LayableLetters(rack),
@@ -116,24 +121,44 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
         for (int p = 0; p < BoardSize; ++p) {
             if (!line.squares[p].anchor) continue;
             if (ceilings[p] >= 0) walks_.push_back(WalkJob{ceilings[p], l, p});
-            if (!bingos) continue;
-            for (const BingoPlay& play : bingos->PlaysAt(line, p))
-                bingos_.push_back({l, play});
+            if (bingos_) AddBingoJobs(l, p);
         }
     }
     std::sort(walks_.begin(), walks_.end(), [](const WalkJob& a, const WalkJob& b) {
         return std::tie(b.ceiling, a.line, a.anchor) < std::tie(a.ceiling, b.line, b.anchor);
     });
+    std::sort(bingoJobs_.begin(), bingoJobs_.end(), [](const BingoJob& a, const BingoJob& b) {
+        return std::tie(b.ceiling, a.line, a.range.left) <
+               std::tie(a.ceiling, b.line, b.range.left);
+    });
+}
+
+void SearchPlan::AddBingoJobs(int line, int anchor) {
+    BingoRanges ranges;
+    const int count = BingoFinder::RangesAt(lines_[line], anchor, ranges);
+    for (int i = 0; i < count; ++i) {
+        const int ceiling = ceiling_->RangeCeiling(lines_[line], ranges[i].left, ranges[i].right);
+        if (ceiling >= 0) bingoJobs_.push_back({ceiling, line, ranges[i]});
+    }
+}
+
+void SearchPlan::OfferBingos(StoreOffer& offer) const {
+    std::vector<BingoPlay> plays;
+    for (const BingoJob& job : bingoJobs_) {
+        if (offer.WouldReject(job.ceiling)) break;
+        plays.clear();
+        bingos_->PlaysIn(lines_[job.line], job.range, plays);
+        offer.SetLine(lines_[job.line]);
+        for (const BingoPlay& play : plays)
+            offer.Found(play.AsFound());
+    }
 }
 
 template <typename Progress>
 bool SearchPlan::Run(Progress&& betweenWalks) {
     StoreOffer offer(context_, graph_, values_);
-    LineMoveGenerator generator(graph_, values_, rack_, ceiling_->TileLimit(), offer);
-    for (const auto& [line, play] : bingos_) {
-        offer.SetLine(lines_[line]);
-        offer.Found(play.AsFound());
-    }
+    LineMoveGenerator generator(graph_, values_, rack_, *ceiling_, offer);
+    OfferBingos(offer);
     for (std::size_t i = 0; i < walks_.size(); ++i) {
         const WalkJob& job = walks_[i];
         if (offer.WouldReject(job.ceiling)) break;

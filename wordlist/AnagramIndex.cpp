@@ -28,9 +28,12 @@ constexpr std::size_t FilterBitsPerMultiset = 16;
 
 }  // namespace
 
-std::uint64_t AnagramIndex::Weight(int tile) {
-    return Mix(static_cast<std::uint64_t>(tile));
-}
+const std::array<std::uint64_t, 27> AnagramIndex::Weights = [] {
+    std::array<std::uint64_t, 27> weights{};
+    for (std::size_t t = 0; t < weights.size(); ++t)
+        weights[t] = Mix(t);
+    return weights;
+}();
 
 bool AnagramIndex::MayHold(std::uint64_t signature) const {
     const auto [first, second] = BitsOf(signature, filter_.size() * 64);

@@ -39,7 +39,9 @@ class AnagramIndex {
                      Visit&& visit) const;
 
   private:
-    static std::uint64_t Weight(int tile);
+    // A multiset's signature is the sum of its letters' weights.
+    static std::uint64_t Weight(int tile) { return Weights[static_cast<std::size_t>(tile)]; }
+    static const std::array<std::uint64_t, 27> Weights;
     bool MayHold(std::uint64_t signature) const;
     // Entries of this multiset (sorted codes) in the section of its length.
     template <typename Visit>

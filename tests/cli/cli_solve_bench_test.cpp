@@ -153,14 +153,36 @@ TEST_F(SolveTest, BenchRunsAFolderOfPositions) {
     EXPECT_EQ(RunCli(arguments).status, 2);
 }
 
+// The checksum depends on the lines kept, never on how often a search is timed.
+TEST_F(SolveTest, BenchKeepAndRepeat) {
+    auto checksumOf = [](const std::vector<std::string>& extra) {
+        std::vector<std::string> arguments = {"bench"};
+        arguments.insert(arguments.end(), extra.begin(), extra.end());
+        const auto run = RunCli(arguments);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::size_t at = run.out.find("checksum ");
+        return at == std::string::npos ? std::string() : run.out.substr(at + 9, 16);
+    };
+    const std::string keep30 = checksumOf({});
+    ASSERT_EQ(keep30.size(), 16u);
+    EXPECT_EQ(checksumOf({"--keep", "30", "--repeat", "2"}), keep30);
+    const std::string keep5 = checksumOf({"--keep", "5"});
+    EXPECT_NE(keep5, keep30);
+    EXPECT_EQ(checksumOf({"--keep", "5", "--repeat", "3", "--engine", "reference"}), keep5);
+    for (const char* bad : {"--keep=4", "--keep=51", "--repeat=0"}) {
+        EXPECT_EQ(RunCli({"bench", bad}).status, 2) << bad;
+    }
+}
+
 TEST_F(SolveTest, HelpDescribesSolveAndBench) {
     const std::pair<std::string, std::string> mentions[] = {
         {"solve", "--values"},         {"solve", "--board"},
         {"solve", "--keep"},           {"solve", "--lang"},
         {"solve", "--seven-of-eight"}, {"solve", "15 lines of 15 characters"},
-        {"solve", "exit status 2"},    {"solve", "--explain"},
-        {"bench", "--positions"},      {"bench", "--engine"},
-        {"bench", "checksum"},         {"bench", "median"},
+        {"solve", "exit status 2"},    {"bench", "--positions"},
+        {"bench", "--engine"},         {"bench", "checksum"},
+        {"bench", "median"},           {"bench", "--keep"},
+        {"bench", "--repeat"},         {"solve", "--explain"},
     };
     for (const auto& [command, phrase] : mentions) {
         EXPECT_NE(RunCli({command, "--help"}).out.find(phrase), std::string::npos)
