@@ -128,12 +128,13 @@ run_tests() {
   log "tests (ordinary build)"
   QT_QPA_PLATFORM=offscreen ctest --test-dir "$BUILD" --output-on-failure -j "$JOBS"
 
-  log "tests (address and undefined-behaviour sanitizers)"
+  log "tests (address and undefined-behaviour sanitizers, windows included)"
   cmake -S "$ROOT" -B "$BUILD_SAN" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZELOR_SANITIZE=ON \
-    -DZELOR_BUILD_GUI=OFF -DZELOR_BUILD_BENCH=OFF >/dev/null
-  cmake --build "$BUILD_SAN" -j "$JOBS"
-  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-    ctest --test-dir "$BUILD_SAN" --output-on-failure -j "$JOBS"
+    -DZELOR_BUILD_GUI=ON -DZELOR_BUILD_BENCH=OFF >/dev/null
+  # The build lists the tests by running the test programs: the same settings then.
+  local sanitizers=(QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1)
+  env "${sanitizers[@]}" cmake --build "$BUILD_SAN" -j "$JOBS"
+  env "${sanitizers[@]}" ctest --test-dir "$BUILD_SAN" --output-on-failure -j "$JOBS"
 
   if [ -x "$ROOT/tools/fuzz.sh" ]; then
     log "short fuzz runs"

@@ -25,6 +25,17 @@ void MovePointer(QWidget* widget, QPoint position) {
     QApplication::sendEvent(widget, &move);
 }
 
+void ClickSquare(QWidget* grid, int column, int row, Qt::MouseButton button) {
+    MovePointer(grid, SquareCentre(column, row));
+    QTest::mouseClick(grid, button, {}, SquareCentre(column, row));
+}
+
+void DoubleClickSquare(QWidget* grid, int column, int row) {
+    ClickSquare(grid, column, row);
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, SquareCentre(column, row));
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, SquareCentre(column, row));
+}
+
 const std::vector<std::string>& SmallList() {
     static const std::vector<std::string> words{"AT",   "TA",   "AS",   "CAT",  "ACT", "SAT",
                                                 "CATS", "SCAT", "ACTS", "MOTS", "TOMS"};
@@ -57,15 +68,11 @@ TForm3& BoardWindowTest::Open() {
 }
 
 void BoardWindowTest::ClickSquare(int column, int row) {
-    MovePointer(form->StringGrid1, SquareCentre(column, row));
-    QTest::mouseClick(form->StringGrid1, Qt::LeftButton, {}, SquareCentre(column, row));
+    test::ClickSquare(form->StringGrid1, column, row);
 }
 
-// As the platform delivers it: press, release, then the double-click event.
 void BoardWindowTest::DoubleClickSquare(int column, int row) {
-    ClickSquare(column, row);
-    QTest::mouseDClick(form->StringGrid1, Qt::LeftButton, {}, SquareCentre(column, row));
-    QTest::mouseRelease(form->StringGrid1, Qt::LeftButton, {}, SquareCentre(column, row));
+    test::DoubleClickSquare(form->StringGrid1, column, row);
 }
 
 void BoardWindowTest::TypeOnBoard(const QString& text) {

@@ -28,6 +28,11 @@ void WriteWordList(const std::filesystem::path& file, const std::vector<std::str
 QPoint SquareCentre(int column, int row);
 // The pointer moving to a point of a widget (the board records it).
 void MovePointer(QWidget* widget, QPoint position);
+// A click on a square of the board `grid`, the pointer moved there first.
+void ClickSquare(QWidget* grid, int column, int row, Qt::MouseButton button = Qt::LeftButton);
+// A double-click as the platform delivers it: press, release, then the
+// double-click event.
+void DoubleClickSquare(QWidget* grid, int column, int row);
 
 class BoardWindowTest : public ::testing::Test {
   protected:
