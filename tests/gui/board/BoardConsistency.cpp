@@ -22,8 +22,8 @@ std::string Describe(const char* what, int column, int row, int found, int expec
 LineSummary CountedSummary(const BoardState& board, BoardLine line) {
     LineSummary summary;
     for (int position = 0; position < BoardSize; ++position) {
-        const Cell cell = line.At(position);
-        if (!board.HasLetter(cell.column, cell.row)) continue;
+        const Square square = line.At(position);
+        if (!board.HasLetter(square.column, square.row)) continue;
         if (summary.count++ == 0) summary.first = position;
         summary.last = position;
     }
@@ -45,14 +45,15 @@ std::string LineDisagreement(const BoardState& board, BoardLine line) {
 }
 
 // The cache of one empty square for the cross words running in `direction`.
-std::string CellCacheDisagreement(const WordList& words, const BoardState& board, BoardState& fresh,
-                                  Cell cell, Direction direction) {
-    const BoardLine line{direction, direction == Direction::Horizontal ? cell.row : cell.column};
-    const int position = direction == Direction::Horizontal ? cell.column : cell.row;
+std::string SquareCacheDisagreement(const WordList& words, const BoardState& board,
+                                    BoardState& fresh, Square square, Direction direction) {
+    const BoardLine line{direction,
+                         direction == Direction::Horizontal ? square.row : square.column};
+    const int position = direction == Direction::Horizontal ? square.column : square.row;
     const CacheFields fields = CacheFieldsOf(direction);
-    const auto& kept = board.Cache[cell.column][cell.row];
+    const auto& kept = board.CacheAt(square.column, square.row);
     int refused = 0;
-    for (int slot = 1; slot <= 26; ++slot) {
+    for (int slot = 1; slot <= LetterCount; ++slot) {
         const auto flag = static_cast<CrossFlag>(kept[slot][fields.flag]);
         if (flag == CrossFlag::Unknown) continue;
         const auto letter = static_cast<std::uint8_t>(CodeA + slot - 1);
@@ -64,14 +65,15 @@ std::string CellCacheDisagreement(const WordList& words, const BoardState& board
         if (!agrees) {
             return Describe(direction == Direction::Horizontal ? "stale horizontal cross word"
                                                                : "stale vertical cross word",
-                            cell.column, cell.row, static_cast<int>(flag),
+                            square.column, square.row, static_cast<int>(flag),
                             static_cast<int>(now.outcome)) +
                    " for letter " + static_cast<char>(letter);
         }
         refused += flag == CrossFlag::Invalid ? 1 : 0;
     }
     const int count = kept[0][fields.rejectCount];
-    if (count != refused) return Describe("reject count", cell.column, cell.row, count, refused);
+    if (count != refused)
+        return Describe("reject count", square.column, square.row, count, refused);
     return {};
 }
 
@@ -98,8 +100,8 @@ std::string BoardDisagreement(const BoardState& board) {
             if (!problem.empty()) return problem;
         }
     }
-    if (board.BoardLetterCount != letters) {
-        return "letter count " + std::to_string(board.BoardLetterCount) + ", the squares hold " +
+    if (board.BoardLetterCount() != letters) {
+        return "letter count " + std::to_string(board.BoardLetterCount()) + ", the squares hold " +
                std::to_string(letters);
     }
     return {};
@@ -113,7 +115,7 @@ std::string CacheDisagreement(const WordList& words, const BoardState& board) {
             if (board.HasLetter(column, row)) continue;
             for (Direction direction : Directions) {
                 std::string problem =
-                    CellCacheDisagreement(words, board, fresh, {column, row}, direction);
+                    SquareCacheDisagreement(words, board, fresh, {column, row}, direction);
                 if (!problem.empty()) return problem;
             }
         }

@@ -387,7 +387,7 @@ TEST_F(WindowSoak, TheBoardStaysConsistentUnderRandomInput) {
     }
     std::cout << "seed " << seed << ": " << events << " events, " << searches << " searches ("
               << interruptedSearches << " met by input while running), " << modalsAnswered
-              << " modal windows answered, " << static_cast<int>(state->board.BoardLetterCount)
+              << " modal windows answered, " << state->board.BoardLetterCount()
               << " letters on the board at the end\n";
 }
 
