@@ -56,6 +56,8 @@ TForm3::~TForm3() {
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(ListBox1->model(), nullptr, this, nullptr);
     disconnect(ListBox1, nullptr, this, nullptr);
+    // The undo history outlives this part of the window and signals as it empties.
+    disconnect(undoStack_, nullptr, this, nullptr);
 }
 
 void TForm3::FormCreate() {
