@@ -1,0 +1,202 @@
+#include "scan/GridFinder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+namespace zelor::scan {
+
+namespace {
+
+using Quad = std::array<cv::Point2f, 4>;
+
+constexpr int Lines = 16;          // a 15-square grid has 16 lines per direction
+constexpr int WorkSide = 1000;     // the picture is searched at this size at most
+constexpr int ProbeCell = 26;      // a candidate is straightened to about this many pixels a square
+constexpr double ProbeBorder = 1;  // and one square more on each side
+constexpr int FineCell = 40;       // the grid is then placed again at this size
+constexpr double MinStrength = 1.2;
+constexpr int MaxCandidates = 40;
+
+// Top left, top right, bottom right, bottom left.
+Quad OrderCorners(const std::vector<cv::Point2f>& points) {
+    Quad quad;
+    auto by = [&](auto key) {
+        return *std::min_element(points.begin(), points.end(),
+                                 [&](auto a, auto b) { return key(a) < key(b); });
+    };
+    quad[0] = by([](cv::Point2f p) { return p.x + p.y; });
+    quad[1] = by([](cv::Point2f p) { return p.y - p.x; });
+    quad[2] = by([](cv::Point2f p) { return -(p.x + p.y); });
+    quad[3] = by([](cv::Point2f p) { return p.x - p.y; });
+    return quad;
+}
+
+double LongestSide(const Quad& quad) {
+    double longest = 0;
+    for (int i = 0; i < 4; ++i) longest = std::max(longest, cv::norm(quad[i] - quad[(i + 1) % 4]));
+    return longest;
+}
+
+// The four-sided outlines among the picture's edges that are large enough to be a board.
+std::vector<Quad> CandidateQuads(const cv::Mat& picture) {
+    std::vector<cv::Mat> channels;
+    cv::split(picture, channels);
+    cv::Mat edges = cv::Mat::zeros(picture.size(), CV_8U);
+    for (const cv::Mat& channel : channels) {
+        cv::Mat channelEdges;
+        cv::Canny(channel, channelEdges, 30, 90);
+        edges |= channelEdges;
+    }
+    cv::dilate(edges, edges, cv::Mat::ones(3, 3, CV_8U));
+    std::vector<std::vector<cv::Point>> contours;
+    cv::findContours(edges, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
+    double minArea = std::pow(std::min(picture.cols, picture.rows) * 0.12, 2);
+    std::vector<std::pair<double, Quad>> found;
+    for (const auto& contour : contours) {
+        double area = cv::contourArea(contour);
+        if (area < minArea) continue;
+        std::vector<cv::Point> poly;
+        cv::approxPolyDP(contour, poly, 0.02 * cv::arcLength(contour, true), true);
+        std::vector<cv::Point2f> corners;
+        if (poly.size() == 4 && cv::isContourConvex(poly)) {
+            corners.assign(poly.begin(), poly.end());
+        } else {
+            cv::RotatedRect box = cv::minAreaRect(contour);
+            if (area < 0.85 * box.size.area()) continue;
+            cv::Point2f points[4];
+            box.points(points);
+            corners.assign(points, points + 4);
+        }
+        found.emplace_back(area, OrderCorners(corners));
+    }
+    std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    std::vector<Quad> quads;
+    for (const auto& [area, quad] : found) {
+        bool seen = std::any_of(quads.begin(), quads.end(), [&](const Quad& other) {
+            for (int i = 0; i < 4; ++i)
+                if (cv::norm(quad[i] - other[i]) > 0.02 * LongestSide(quad)) return false;
+            return true;
+        });
+        if (!seen) quads.push_back(quad);
+        if (quads.size() == MaxCandidates) break;
+    }
+    float w = static_cast<float>(picture.cols), h = static_cast<float>(picture.rows);
+    quads.push_back(Quad{{{0, 0}, {w, 0}, {w, h}, {0, h}}});
+    return quads;
+}
+
+// Edge strength across the straightened picture, per column (axis 0) or per row (axis 1),
+// divided by its mean.
+std::vector<float> EdgeProfile(const cv::Mat& straight, int axis) {
+    cv::Mat gradient;
+    cv::Sobel(straight, gradient, CV_32F, axis == 0 ? 1 : 0, axis == 0 ? 0 : 1);
+    gradient = cv::abs(gradient);
+    gradient = gradient.reshape(1, static_cast<int>(gradient.total()));
+    cv::Mat strongest;
+    cv::reduce(gradient, strongest, 1, cv::REDUCE_MAX);
+    strongest = strongest.reshape(1, straight.rows);
+    cv::Mat profile;
+    cv::reduce(strongest, profile, axis == 0 ? 0 : 1, cv::REDUCE_AVG);
+    profile = profile.reshape(1, 1);
+    cv::GaussianBlur(profile, profile, cv::Size(0, 0), 1.0, 0);
+    double mean = cv::mean(profile)[0];
+    if (mean > 0) profile /= mean;
+    return std::vector<float>(profile.begin<float>(), profile.end<float>());
+}
+
+struct Comb {
+    double offset = 0;
+    double step = 0;
+    double strength = -1;
+};
+
+// The 16 evenly spaced lines that stand out most from the lines half a step beside them.
+Comb BestComb(const std::vector<float>& profile, double minStep, double maxStep) {
+    Comb best;
+    auto at = [&](double x) { return profile[static_cast<std::size_t>(std::lround(x))]; };
+    double last = static_cast<double>(profile.size()) - 1;
+    for (double step = minStep; step <= maxStep; step += 0.25) {
+        for (double offset = 0; offset + (Lines - 1) * step <= last; offset += 0.5) {
+            double on = 0, off = 0;
+            for (int k = 0; k < Lines; ++k) on += at(offset + k * step);
+            for (int k = 0; k + 1 < Lines; ++k) off += at(offset + (k + 0.5) * step);
+            double strength = on / Lines - off / (Lines - 1);
+            if (strength > best.strength) best = {offset, step, strength};
+        }
+    }
+    return best;
+}
+
+struct Placement {
+    Quad corners;
+    double strength = -1;
+};
+
+Quad Target(int cell, double border) {
+    auto low = static_cast<float>(border * cell), high = static_cast<float>((15 + border) * cell);
+    return Quad{{{low, low}, {high, low}, {high, high}, {low, high}}};
+}
+
+// Straightens the picture on quad (with the border around it), looks for the grid's lines
+// with steps between minShare and maxShare of a 15th of the quad, and maps them back.
+Placement PlaceGrid(const cv::Mat& picture, const Quad& quad, int cell, double border,
+                    double minShare, double maxShare) {
+    cv::Mat straight = StraightenGrid(picture, quad, cell, border);
+    Comb columns = BestComb(EdgeProfile(straight, 0), minShare * cell, maxShare * cell);
+    Comb rows = BestComb(EdgeProfile(straight, 1), minShare * cell, maxShare * cell);
+    if (columns.strength < 0 || rows.strength < 0) return {};
+    auto x0 = float(columns.offset), x1 = float(columns.offset + 15 * columns.step);
+    auto y0 = float(rows.offset), y1 = float(rows.offset + 15 * rows.step);
+    std::vector<cv::Point2f> inStraight{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}, inPicture;
+    Quad target = Target(cell, border);
+    cv::perspectiveTransform(inStraight, inPicture,
+                             cv::getPerspectiveTransform(target.data(), quad.data()));
+    Placement placement;
+    std::copy(inPicture.begin(), inPicture.end(), placement.corners.begin());
+    placement.strength = std::min(columns.strength, rows.strength);
+    return placement;
+}
+
+}  // namespace
+
+cv::Mat StraightenGrid(const cv::Mat& picture, const Quad& corners, int cell, double border) {
+    // A grid much larger than the result is first shrunk with area averaging, so that thin
+    // strokes are kept rather than skipped.
+    cv::Rect box = cv::boundingRect(std::vector<cv::Point2f>(corners.begin(), corners.end()));
+    int pad = static_cast<int>(box.width * (border + 1) / 15) + 2;
+    box = cv::Rect(box.x - pad, box.y - pad, box.width + 2 * pad, box.height + 2 * pad) &
+          cv::Rect(0, 0, picture.cols, picture.rows);
+    cv::Mat source = picture(box);
+    double scale = std::min(1.0, 1.3 * 15 * cell / LongestSide(corners));
+    Quad moved = corners;
+    for (cv::Point2f& p : moved) p = (p - cv::Point2f(box.tl())) * float(scale);
+    if (scale < 1) cv::resize(source, source, cv::Size(), scale, scale, cv::INTER_AREA);
+    Quad target = Target(cell, border);
+    int side = static_cast<int>(std::lround((15 + 2 * border) * cell));
+    cv::Mat straight;
+    cv::warpPerspective(source, straight,
+                        cv::getPerspectiveTransform(moved.data(), target.data()),
+                        cv::Size(side, side), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    return straight;
+}
+
+std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture) {
+    double scale = std::min(1.0, double(WorkSide) / std::max(picture.cols, picture.rows));
+    cv::Mat work;
+    cv::resize(picture, work, cv::Size(), scale, scale, cv::INTER_AREA);
+    Placement best;
+    for (const Quad& quad : CandidateQuads(work)) {
+        Placement placement = PlaceGrid(work, quad, ProbeCell, ProbeBorder, 0.6, 1.08);
+        if (placement.strength > best.strength) best = placement;
+    }
+    if (best.strength < MinStrength) return std::nullopt;
+    for (cv::Point2f& p : best.corners) p /= float(scale);
+    // Placed again on the full picture, a little larger, with steps close to a square.
+    Placement fine = PlaceGrid(picture, best.corners, FineCell, 0.4, 0.96, 1.04);
+    if (fine.strength > 0) best.corners = fine.corners;
+    return BoardGrid{best.corners, best.strength};
+}
+
+}  // namespace zelor::scan
