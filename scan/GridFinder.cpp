@@ -14,10 +14,14 @@ using Quad = std::array<cv::Point2f, 4>;
 constexpr int Lines = 16;          // a 15-square grid has 16 lines per direction
 constexpr int WorkSide = 1000;     // the picture is searched at this size at most
 constexpr int ProbeCell = 26;      // a candidate is straightened to about this many pixels a square
-constexpr double ProbeBorder = 1;  // and one square more on each side
+constexpr double ProbeBorder = 2;  // and two squares more on each side
+constexpr std::size_t Replaced = 4;
+constexpr int MaxRounds = 4;
+constexpr double LineCap = 4;
 constexpr int FineCell = 40;       // the grid is then placed again at this size
 constexpr double MinStrength = 1.2;
 constexpr int MaxCandidates = 40;
+constexpr double MinBoardSide = 100;  // pixels of the searched picture
 
 // Top left, top right, bottom right, bottom left.
 Quad OrderCorners(const std::vector<cv::Point2f>& points) {
@@ -37,6 +41,17 @@ double LongestSide(const Quad& quad) {
     double longest = 0;
     for (int i = 0; i < 4; ++i) longest = std::max(longest, cv::norm(quad[i] - quad[(i + 1) % 4]));
     return longest;
+}
+
+// A board seen from the front or a little aslant: sides of similar lengths, large enough to
+// hold readable squares.
+bool Squarish(const Quad& quad) {
+    double shortest = 1e9, longest = 0;
+    for (int i = 0; i < 4; ++i) {
+        double side = cv::norm(quad[i] - quad[(i + 1) % 4]);
+        shortest = std::min(shortest, side), longest = std::max(longest, side);
+    }
+    return shortest >= MinBoardSide && longest <= 1.35 * shortest;
 }
 
 // The four-sided outlines among the picture's edges that are large enough to be a board.
@@ -101,8 +116,10 @@ std::vector<float> EdgeProfile(const cv::Mat& straight, int axis) {
     cv::reduce(strongest, profile, axis == 0 ? 0 : 1, cv::REDUCE_AVG);
     profile = profile.reshape(1, 1);
     cv::GaussianBlur(profile, profile, cv::Size(0, 0), 1.0, 0);
+    // Each line counts at most a few times the mean: 16 lines make a grid, not two strong edges.
     double mean = cv::mean(profile)[0];
     if (mean > 0) profile /= mean;
+    cv::min(profile, LineCap, profile);
     return std::vector<float>(profile.begin<float>(), profile.end<float>());
 }
 
@@ -113,16 +130,21 @@ struct Comb {
 };
 
 // The 16 evenly spaced lines that stand out most from the lines half a step beside them.
+// A line one step beyond either end counts against them: the grid stops at the board's
+// edge, and without that a grid one square off, missing one line, would score nearly as well.
 Comb BestComb(const std::vector<float>& profile, double minStep, double maxStep) {
     Comb best;
-    auto at = [&](double x) { return profile[static_cast<std::size_t>(std::lround(x))]; };
     double last = static_cast<double>(profile.size()) - 1;
+    auto at = [&](double x) {
+        return x < 0 || x > last ? 0.0f : profile[static_cast<std::size_t>(std::lround(x))];
+    };
     for (double step = minStep; step <= maxStep; step += 0.25) {
         for (double offset = 0; offset + (Lines - 1) * step <= last; offset += 0.5) {
             double on = 0, off = 0;
             for (int k = 0; k < Lines; ++k) on += at(offset + k * step);
             for (int k = 0; k + 1 < Lines; ++k) off += at(offset + (k + 0.5) * step);
-            double strength = on / Lines - off / (Lines - 1);
+            double beyond = at(offset - step) + at(offset + Lines * step);
+            double strength = (on - beyond) / Lines - off / (Lines - 1);
             if (strength > best.strength) best = {offset, step, strength};
         }
     }
@@ -159,6 +181,20 @@ Placement PlaceGrid(const cv::Mat& picture, const Quad& quad, int cell, double b
     return placement;
 }
 
+// Where the picture is most regular with 15 equal squares across and down: a board drawn
+// straight on a screen, found even without an outline that sets it apart from what is
+// around it.
+std::optional<Quad> RegularRegion(const cv::Mat& picture) {
+    Comb columns = BestComb(EdgeProfile(picture, 0), MinBoardSide / 15,
+                            std::min(picture.cols, picture.rows) / 15.0);
+    if (columns.strength < 0) return std::nullopt;
+    Comb rows = BestComb(EdgeProfile(picture, 1), 0.9 * columns.step, 1.1 * columns.step);
+    if (rows.strength < 0) return std::nullopt;
+    auto x0 = float(columns.offset), x1 = float(columns.offset + 15 * columns.step);
+    auto y0 = float(rows.offset), y1 = float(rows.offset + 15 * rows.step);
+    return Quad{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+}
+
 }  // namespace
 
 cv::Mat StraightenGrid(const cv::Mat& picture, const Quad& corners, int cell, double border) {
@@ -186,10 +222,27 @@ std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture) {
     double scale = std::min(1.0, double(WorkSide) / std::max(picture.cols, picture.rows));
     cv::Mat work;
     cv::resize(picture, work, cv::Size(), scale, scale, cv::INTER_AREA);
+    std::vector<Quad> candidates = CandidateQuads(work);
+    if (std::optional<Quad> regular = RegularRegion(work)) candidates.push_back(*regular);
+    std::vector<Placement> placements;
+    for (const Quad& quad : candidates)
+        placements.push_back(PlaceGrid(work, quad, ProbeCell, ProbeBorder, 0.6, 1.08));
+    std::sort(placements.begin(), placements.end(),
+              [](auto& a, auto& b) { return a.strength > b.strength; });
+    // An outline a little off the board holds only part of its grid: the best few are placed
+    // again around the grid they found, which then lies within reach.
     Placement best;
-    for (const Quad& quad : CandidateQuads(work)) {
-        Placement placement = PlaceGrid(work, quad, ProbeCell, ProbeBorder, 0.6, 1.08);
-        if (placement.strength > best.strength) best = placement;
+    for (std::size_t i = 0; i < placements.size() && i < Replaced; ++i) {
+        Placement placement = placements[i];
+        for (int round = 0; round < MaxRounds; ++round) {
+            if (placement.strength > best.strength && Squarish(placement.corners)) best = placement;
+            Placement again = PlaceGrid(work, placement.corners, ProbeCell, ProbeBorder, 0.9, 1.1);
+            double moved = cv::norm(again.corners[0] - placement.corners[0]) +
+                           cv::norm(again.corners[2] - placement.corners[2]);
+            placement = again;
+            if (moved < 0.2 * LongestSide(again.corners) / 15) break;
+        }
+        if (placement.strength > best.strength && Squarish(placement.corners)) best = placement;
     }
     if (best.strength < MinStrength) return std::nullopt;
     for (cv::Point2f& p : best.corners) p /= float(scale);

@@ -18,13 +18,7 @@ cv::Mat TileColoured(const cv::Mat& lab, const TileLook& look) {
     cv::Mat mask = cv::Mat::zeros(lab.size(), CV_8U);
     std::vector<cv::Vec3f> colours = look.others;
     colours.push_back(look.colour);
-    for (int y = 0; y < lab.rows; ++y) {
-        const auto* row = lab.ptr<cv::Vec3f>(y);
-        auto* out = mask.ptr<unsigned char>(y);
-        for (int x = 0; x < lab.cols; ++x)
-            for (const cv::Vec3f& c : colours)
-                if (ColourDistance(row[x], c) < TileColour) out[x] = 255;
-    }
+    for (const cv::Vec3f& colour : colours) mask |= ColourDistances(lab, colour) < TileColour;
     cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::Mat::ones(3, 3, CV_8U));
     return mask;
 }

@@ -23,13 +23,8 @@ int Overlap(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1
 
 // The pixels far enough from the background colour, by Otsu's threshold on that distance.
 cv::Mat InkMask(const cv::Mat& lab, cv::Vec3f background) {
-    cv::Mat difference = lab - cv::Scalar(background[0], background[1], background[2]);
-    cv::Mat squared = difference.mul(difference);
-    cv::Mat distance;
-    cv::transform(squared, distance, cv::Matx13f(1, 1, 1));
-    cv::sqrt(distance, distance);
     cv::Mat distance8;
-    distance.convertTo(distance8, CV_8U);
+    ColourDistances(lab, background).convertTo(distance8, CV_8U);
     cv::Mat mask;
     double otsu = cv::threshold(distance8, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
     cv::threshold(distance8, mask, std::max(otsu, double(MinInkContrast)), 255, cv::THRESH_BINARY);
@@ -43,6 +38,14 @@ cv::Mat ToLab(const cv::Mat& bgr) {
     bgr.convertTo(scaled, CV_32F, 1.0 / 255);
     cv::cvtColor(scaled, lab, cv::COLOR_BGR2Lab);
     return lab.mul(cv::Scalar(255.0 / 100, 1, 1)) + cv::Scalar(0, 128, 128);
+}
+
+cv::Mat ColourDistances(const cv::Mat& lab, cv::Vec3f colour) {
+    cv::Mat difference = lab - cv::Scalar(colour[0], colour[1], colour[2]);
+    cv::Mat squared = difference.mul(difference), distance;
+    cv::transform(squared, distance, cv::Matx13f(1, 1, 1));
+    cv::sqrt(distance, distance);
+    return distance;
 }
 
 float ColourDistance(cv::Vec3f a, cv::Vec3f b) { return static_cast<float>(cv::norm(a - b)); }
@@ -116,7 +119,9 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     if (!main) return ink;
     ink.height = float(letterBox.height) / side;
     float width = float(letterBox.width) / side;
-    if (ink.height < 0.28f || ink.height > 0.92f || width > 0.9f) return TileInk{};
+    // A line of small text (LETTRE, DOUBLE) is wider than any letter.
+    if (ink.height < 0.28f || ink.height > 0.92f || width > 0.9f || width > 1.6f * ink.height)
+        return TileInk{};
     ink.guess = ClassifyGlyph(letterMask(letterBox));
     ink.letter = true;
     return ink;

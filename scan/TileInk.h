@@ -26,5 +26,7 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background);
 cv::Mat ToLab(const cv::Mat& bgr);
 
 float ColourDistance(cv::Vec3f a, cv::Vec3f b);
+// The distance of every pixel of lab from colour, 32-bit float.
+cv::Mat ColourDistances(const cv::Mat& lab, cv::Vec3f colour);
 
 }  // namespace zelor::scan

@@ -39,10 +39,14 @@ def shape(mask):
 
 
 def render(path, letter, size, thicken):
+    """The letter's ink at size pixels; a small size is then enlarged, blurred as the reader
+    sees a letter of a small picture."""
     fnt = ImageFont.truetype("/usr/share/fonts/truetype/" + path, size)
     picture = Image.new("L", (size * 3, size * 3), 0)
     ImageDraw.Draw(picture).text((size, size // 2), letter, font=fnt, fill=255)
     ink = np.array(picture)
+    if size < 20:
+        ink = cv2.resize(ink, None, fx=4, fy=4, interpolation=cv2.INTER_LINEAR)
     if thicken:
         ink = cv2.dilate(ink, np.ones((2, 2), np.uint8))
     return np.where(ink >= 128, 255, 0).astype(np.uint8)
@@ -52,7 +56,9 @@ def main():
     rows = []
     for path in FONTS:
         for letter in LETTERS:
-            for size, thicken in ((22, False), (40, False), (40, True)):
+            if letter == "l" and "Sans" in path:
+                continue  # the same bar as I: an I on a tile is far more common
+            for size, thicken in ((12, False), (16, False), (24, False), (40, False), (40, True)):
                 small, ratio = shape(render(path, letter, size, thicken))
                 rows.append((letter, small, ratio))
     with open(sys.argv[1], "w") as out:

@@ -15,7 +15,8 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD=${ZELOR_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 JOBS=${ZELOR_JOBS:-$(nproc)}
 SECONDS_PER_TARGET=${1:-20}
-ALL_TARGETS=(fuzz_load_word_list fuzz_compile_word_list fuzz_board_file fuzz_search fuzz_word_graph)
+ALL_TARGETS=(fuzz_load_word_list fuzz_compile_word_list fuzz_board_file fuzz_search fuzz_word_graph
+  fuzz_scan_picture)
 read -r -a TARGETS <<<"${ZELOR_FUZZ_TARGETS:-${ALL_TARGETS[*]}}"
 
 case $SECONDS_PER_TARGET in

@@ -251,7 +251,7 @@ def photograph(rng, picture, corners):
                                 borderValue=(rng.randint(0, 60),) * 3)
     ys, xs = np.mgrid[0:out_size[1], 0:out_size[0]].astype(np.float32)
     cx, cy = rng.uniform(0, out_size[0]), rng.uniform(0, out_size[1])
-    light = 1.0 - 0.35 * np.sqrt(((xs - cx) / out_size[0]) ** 2 + ((ys - cy) / out_size[1]) ** 2)
+    light = 1.0 - 0.3 * np.sqrt(((xs - cx) / out_size[0]) ** 2 + ((ys - cy) / out_size[1]) ** 2)
     photo = photo.astype(np.float32) * light[:, :, None] * rng.uniform(0.85, 1.1)
     photo = cv2.GaussianBlur(photo, (0, 0), rng.uniform(0.4, 1.0))
     photo += np.random.default_rng(rng.randrange(1 << 30)).normal(0, 4, photo.shape)
@@ -263,9 +263,11 @@ def make_picture(rng, look_name):
     look = LOOKS[look_name]
     position = random_position(rng)
     rack = random_rack(rng) if look["rack"] else ""
-    board_px = rng.choice([250, 320, 450, 600, 800, 1000, 1400, 2000])
-    picture, corners = draw_board(look, position, rack, max(10, board_px // 15))
     setting = rng.choice(["crop", "screen", "screen", "photo"])
+    # A phone photo has the pixels of a phone camera: the board fills much of it.
+    sizes = [600, 800, 1000, 1400, 2000] if setting == "photo" else [250, 320, 450, 600, 800, 1000, 1400, 2000]
+    board_px = rng.choice(sizes)
+    picture, corners = draw_board(look, position, rack, max(10, board_px // 15))
     if setting == "screen":
         picture, corners = place_in_screen(rng, picture, corners)
     elif setting == "photo":
