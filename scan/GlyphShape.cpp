@@ -13,11 +13,20 @@ namespace {
 
 constexpr int Features = GlyphSide * GlyphSide + 1;
 // The width-to-height ratio counts as much as a few cells of ink: it tells I from l from i.
-constexpr float RatioWeight = 3.0f;
+constexpr float RatioWeight = 2.0f;
+constexpr double ShapeLength = 6.0;
 constexpr int Neighbours = 12;
 
-void FillFeatures(float* row, const unsigned char* ink, float ratio) {
-    for (int i = 0; i < GlyphSide * GlyphSide; ++i) row[i] = ink[i] / 255.0f;
+// The shape blurred a little, so that a stroke one pixel off or a little thinner than the
+// drawn letter's counts for little, and scaled to a fixed length, so that bold and light
+// weights of a letter lie close; then its width-to-height ratio.
+void FillFeatures(float* row, const cv::Mat& ink, float ratio) {
+    cv::Mat shape;
+    ink.convertTo(shape, CV_32F, 1.0 / 255);
+    cv::GaussianBlur(shape, shape, cv::Size(5, 5), 1.0);
+    double length = cv::norm(shape);
+    if (length > 0) shape *= ShapeLength / length;
+    std::copy(shape.begin<float>(), shape.end<float>(), row);
     row[GlyphSide * GlyphSide] = std::min(ratio, 3.0f) * RatioWeight;
 }
 
@@ -25,8 +34,9 @@ cv::Ptr<cv::ml::KNearest> TrainedModel() {
     cv::Mat samples(model::GlyphCount, Features, CV_32F);
     cv::Mat responses(model::GlyphCount, 1, CV_32F);
     for (int i = 0; i < model::GlyphCount; ++i) {
-        FillFeatures(samples.ptr<float>(i), model::GlyphInk + i * GlyphSide * GlyphSide,
-                     model::GlyphRatios[i]);
+        cv::Mat ink(GlyphSide, GlyphSide, CV_8U,
+                    const_cast<unsigned char*>(model::GlyphInk + i * GlyphSide * GlyphSide));
+        FillFeatures(samples.ptr<float>(i), ink, model::GlyphRatios[i]);
         responses.at<float>(i) = static_cast<float>(i);
     }
     cv::Ptr<cv::ml::KNearest> knn = cv::ml::KNearest::create();
@@ -51,8 +61,7 @@ GlyphGuess ClassifyGlyph(const cv::Mat& mask) {
     cv::Mat small;
     cv::resize(square, small, cv::Size(GlyphSide, GlyphSide), 0, 0, cv::INTER_AREA);
     cv::Mat features(1, Features, CV_32F);
-    FillFeatures(features.ptr<float>(), small.ptr<unsigned char>(),
-                 float(mask.cols) / float(mask.rows));
+    FillFeatures(features.ptr<float>(), small, float(mask.cols) / float(mask.rows));
     cv::Mat results, labels, distances;
     Model().findNearest(features, Neighbours, results, labels, distances);
     auto letterOf = [&](int k) { return model::GlyphLetters[int(labels.at<float>(k))]; };

@@ -184,7 +184,7 @@ Placement PlaceGrid(const cv::Mat& picture, const Quad& quad, int cell, double b
 // Where the picture is most regular with 15 equal squares across and down: a board drawn
 // straight on a screen, found even without an outline that sets it apart from what is
 // around it.
-std::optional<Quad> RegularRegion(const cv::Mat& picture) {
+std::optional<Quad> RegularRegionStraight(const cv::Mat& picture) {
     Comb columns = BestComb(EdgeProfile(picture, 0), MinBoardSide / 15,
                             std::min(picture.cols, picture.rows) / 15.0);
     if (columns.strength < 0) return std::nullopt;
@@ -193,6 +193,39 @@ std::optional<Quad> RegularRegion(const cv::Mat& picture) {
     auto x0 = float(columns.offset), x1 = float(columns.offset + 15 * columns.step);
     auto y0 = float(rows.offset), y1 = float(rows.offset + 15 * rows.step);
     return Quad{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}}};
+}
+
+// The angle (degrees, -45 to 45) by which most edges of the picture lean from the axes: a
+// photo of a screen is seldom held straight.
+double LeaningAngle(const cv::Mat& picture) {
+    cv::Mat gray, dx, dy, magnitude, angle;
+    cv::cvtColor(picture, gray, cv::COLOR_BGR2GRAY);
+    cv::Sobel(gray, dx, CV_32F, 1, 0);
+    cv::Sobel(gray, dy, CV_32F, 0, 1);
+    cv::cartToPolar(dx, dy, magnitude, angle, true);
+    constexpr int Bins = 90;
+    std::array<double, Bins> votes{};
+    for (int y = 0; y < gray.rows; ++y)
+        for (int x = 0; x < gray.cols; ++x)
+            votes[static_cast<int>(angle.at<float>(y, x)) % Bins] += magnitude.at<float>(y, x);
+    int best = static_cast<int>(std::max_element(votes.begin(), votes.end()) - votes.begin());
+    return best > Bins / 2 ? best - Bins : best;
+}
+
+std::optional<Quad> RegularRegion(const cv::Mat& picture) {
+    double angle = LeaningAngle(picture);
+    if (std::abs(angle) < 1) return RegularRegionStraight(picture);
+    cv::Point2f centre(picture.cols / 2.0f, picture.rows / 2.0f);
+    cv::Mat turn = cv::getRotationMatrix2D(centre, angle, 1.0), turned;
+    cv::warpAffine(picture, turned, turn, picture.size(), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
+    std::optional<Quad> region = RegularRegionStraight(turned);
+    if (!region) return std::nullopt;
+    cv::Mat back;
+    cv::invertAffineTransform(turn, back);
+    std::vector<cv::Point2f> corners(region->begin(), region->end());
+    cv::transform(corners, corners, back);
+    std::copy(corners.begin(), corners.end(), region->begin());
+    return region;
 }
 
 }  // namespace

@@ -96,6 +96,7 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     for (const Shape& s : shapes)
         if (central(s) && (!main || s.box.area() > main->box.area())) main = &s;
     TileInk ink;
+    bool sideBySide = false;
     cv::Rect letterBox;
     cv::Mat letterMask = cv::Mat::zeros(mask.size(), CV_8U);
     for (const Shape& s : shapes) {
@@ -113,17 +114,16 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
         } else if (main && !Touches(s.box, mask.size()) && s.box.height * 10 >= main->box.height * 6 &&
                    s.box.height <= 2 * main->box.height &&
                    2 * Overlap(s.box.y, s.box.br().y, main->box.y, main->box.br().y) >= s.box.height) {
-            return TileInk{};  // two characters side by side: a label such as TW or 3L
+            sideBySide = true;  // two characters: a label such as TW or 3L
         }
     }
     if (!main) return ink;
     ink.height = float(letterBox.height) / side;
     float width = float(letterBox.width) / side;
-    // A line of small text (LETTRE, DOUBLE) is wider than any letter.
-    if (ink.height < 0.28f || ink.height > 0.92f || width > 0.9f || width > 1.6f * ink.height)
-        return TileInk{};
     ink.guess = ClassifyGlyph(letterMask(letterBox));
-    ink.letter = true;
+    // A line of small text (LETTRE, DOUBLE) is wider than any letter.
+    ink.letter = !sideBySide && ink.height >= 0.28f && ink.height <= 0.92f && width <= 0.9f &&
+                 width <= 1.6f * ink.height;
     return ink;
 }
 

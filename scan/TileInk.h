@@ -11,7 +11,7 @@ namespace zelor::scan {
 
 struct TileInk {
     bool letter = false;  // one letter-sized shape near the middle
-    GlyphGuess guess;     // meaningful when letter
+    GlyphGuess guess;     // the closest letter to the main shape, when there is one
     float height = 0;     // the letter's height as a share of the square's side
     bool valueDigit = false;
 };

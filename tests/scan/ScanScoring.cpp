@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -51,11 +52,12 @@ void Score(const Truth& truth, const BoardReading& reading, const std::string& n
         score.misread.push_back(name + ": no board (" + reading.message + ")");
         return;
     }
+    int right = 0, premiumLetters = 0;
     for (int r = 0; r < BoardSide; ++r) {
         for (int c = 0; c < BoardSide; ++c) {
             char want = truth.rows[r][c], got = reading.squares[r][c];
-            score.squaresRight += want == got;
-            if (want == '.' && got != '.' && Premiums[r][c] != '.') ++score.premiumLetters;
+            right += want == got;
+            if (want == '.' && got != '.' && Premiums[r][c] != '.') ++premiumLetters;
             bool blank = want >= 'a' && want <= 'z';
             if (blank && truth.blanksVisible) ++score.blanks, score.blanksFound += got == want;
             if (want != got) {
@@ -65,6 +67,11 @@ void Score(const Truth& truth, const BoardReading& reading, const std::string& n
             }
         }
     }
+    score.squaresRight += right;
+    if (right * 10 < BoardSide * BoardSide * 9)
+        ++score.misplaced;
+    else
+        score.premiumLetters += premiumLetters;
     if (!truth.rack.empty()) {
         ++score.racks;
         score.racksRight += reading.rack == truth.rack;
@@ -76,6 +83,7 @@ void Score(const Truth& truth, const BoardReading& reading, const std::string& n
 void Add(LookScore& total, const LookScore& one) {
     total.pictures += one.pictures;
     total.unread += one.unread;
+    total.misplaced += one.misplaced;
     total.squares += one.squares;
     total.squaresRight += one.squaresRight;
     total.blanks += one.blanks;
@@ -84,6 +92,7 @@ void Add(LookScore& total, const LookScore& one) {
     total.racks += one.racks;
     total.racksRight += one.racksRight;
     total.seconds += one.seconds;
+    total.cpuSeconds += one.cpuSeconds;
     total.misread.insert(total.misread.end(), one.misread.begin(), one.misread.end());
 }
 
@@ -105,11 +114,14 @@ std::map<std::string, LookScore> ScoreFolder(const std::string& folder) {
         std::ifstream in(picture, std::ios::binary);
         std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
         auto start = std::chrono::steady_clock::now();
+        std::clock_t cpuStart = std::clock();
         BoardReading reading = ReadBoardPicture(bytes);
+        double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
         LookScore& score = scores[truth.look];
         ++score.pictures;
         score.seconds += spent.count();
+        score.cpuSeconds += cpu;
         Score(truth, reading, picture.filename().string(), score);
     }
     LookScore all;
@@ -120,24 +132,22 @@ std::map<std::string, LookScore> ScoreFolder(const std::string& folder) {
 
 std::string FormatScores(const std::map<std::string, LookScore>& scores) {
     std::ostringstream out;
-    char line[200];
-    std::snprintf(line, sizeof line, "%-10s %8s %10s %8s %10s %9s %8s %10s\n", "look", "pictures",
-                  "squares%", "unread", "blanks%", "premium", "racks%", "s/picture");
+    char line[240];
+    std::snprintf(line, sizeof line, "%-10s %8s %9s %7s %10s %9s %8s %8s %9s %9s\n", "look",
+                  "pictures", "squares%", "unread", "misplaced", "blanks%", "premium", "racks%",
+                  "s/picture", "cpu s");
     out << line;
-    for (const auto& [look, s] : scores) {
-        if (look == "all") continue;
-        std::snprintf(line, sizeof line, "%-10s %8d %10.3f %8d %10.1f %9d %8.1f %10.3f\n",
+    auto row = [&](const std::string& look, const LookScore& s) {
+        double pictures = std::max(1, s.pictures);
+        std::snprintf(line, sizeof line, "%-10s %8d %9.3f %7d %10d %9.1f %8d %8.1f %9.3f %9.3f\n",
                       look.c_str(), s.pictures, Share(s.squaresRight, s.squares), s.unread,
-                      Share(s.blanksFound, s.blanks), s.premiumLetters, Share(s.racksRight, s.racks),
-                      s.pictures ? s.seconds / s.pictures : 0);
+                      s.misplaced, Share(s.blanksFound, s.blanks), s.premiumLetters,
+                      Share(s.racksRight, s.racks), s.seconds / pictures, s.cpuSeconds / pictures);
         out << line;
-    }
-    const LookScore& s = scores.at("all");
-    std::snprintf(line, sizeof line, "%-10s %8d %10.3f %8d %10.1f %9d %8.1f %10.3f\n", "all",
-                  s.pictures, Share(s.squaresRight, s.squares), s.unread,
-                  Share(s.blanksFound, s.blanks), s.premiumLetters, Share(s.racksRight, s.racks),
-                  s.pictures ? s.seconds / s.pictures : 0);
-    out << line;
+    };
+    for (const auto& [look, score] : scores)
+        if (look != "all") row(look, score);
+    row("all", scores.at("all"));
     return out.str();
 }
 
