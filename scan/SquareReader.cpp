@@ -20,6 +20,7 @@ constexpr float LoneLetterDistance = 1.5f;
 constexpr float DefaultLetterDistance = 3.5f;      // a game has two blanks: a cue that finds more is unreliable
 // Small letters whose shape is that of the capital: only their size tells them apart.
 constexpr const char* SizeOnlyLetters = "COSUVWXZ";
+constexpr float SureSmallShape = 0.1f;  // margin a small letter's shape needs to tell a blank
 
 struct Square {
     cv::Vec3f colour;
@@ -99,6 +100,30 @@ std::vector<int> LargestGroup(const Board& board, int groups) {
     return members;
 }
 
+// The game's premium squares: T triple word, D double word, t triple letter, d double letter.
+constexpr const char* Premiums[BoardSide] = {
+    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d",
+    "....D.....D....", ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T",
+    "..d...d.d...d..", ".t...t...t...t.", "....D.....D....", "d..D...d...D..d",
+    "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
+};
+
+// Groups of a premium square's colour: several squares, all on premium squares of one kind.
+// Whatever their labels look like at a small size, they are empty squares.
+std::vector<bool> PremiumGroups(const Board& board, int groups) {
+    std::vector<char> kind(groups, 0);
+    std::vector<int> sizes = GroupSizes(board, groups);
+    std::vector<bool> premium(groups, true);
+    for (int i = 0; i < Squares; ++i) {
+        char k = Premiums[i / BoardSide][i % BoardSide];
+        int g = board[i].group;
+        if (k == '.' || (kind[g] && kind[g] != k)) premium[g] = false;
+        kind[g] = k;
+    }
+    for (int g = 0; g < groups; ++g) premium[g] = premium[g] && sizes[g] >= 2;
+    return premium;
+}
+
 template <typename Value>
 Value Median(std::vector<Value> values, Value none) {
     if (values.empty()) return none;
@@ -118,8 +143,11 @@ void MarkTiles(Board& board, int groups) {
         if (sizes[s.group] > LoneColour && 2 * letters[s.group] > sizes[s.group] && s.ink.letter)
             distances.push_back(s.ink.guess.distance);
     float farthest = LoneLetterDistance * Median(distances, DefaultLetterDistance);
+    std::vector<bool> premium = PremiumGroups(board, groups);
     for (Square& s : board) {
-        if (sizes[s.group] > LoneColour)
+        if (premium[s.group])
+            s.tile = false;
+        else if (sizes[s.group] > LoneColour)
             s.tile = 2 * letters[s.group] > sizes[s.group];
         else
             s.tile = s.ink.letter && s.ink.guess.distance <= farthest;
@@ -134,7 +162,7 @@ float MedianLetterHeight(const Board& board) {
 }
 
 bool SmallLetter(const TileInk& ink, float usualHeight) {
-    if (!ink.letter || !ink.guess.smallShape) return false;
+    if (!ink.letter || !ink.guess.smallShape || ink.guess.margin < SureSmallShape) return false;
     bool sizeOnly = std::strchr(SizeOnlyLetters, ink.guess.letter) != nullptr;
     return !sizeOnly || ink.height < 0.8f * usualHeight;
 }

@@ -9,6 +9,9 @@ namespace zelor::scan {
 namespace {
 
 constexpr float MinInkContrast = 30;  // Lab distance below which nothing counts as ink
+// Where a tile's value digit sits: right of and below these shares of the side.
+constexpr float DigitCornerX = 0.66f;
+constexpr float DigitCornerY = 0.62f;
 
 struct Shape {
     cv::Rect box;
@@ -119,8 +122,26 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     }
     if (!main) return ink;
     ink.height = float(letterBox.height) / side;
-    float width = float(letterBox.width) / side;
     ink.guess = ClassifyGlyph(letterMask(letterBox));
+    // On a small tile the value digit may touch the letter: the letter is then also read
+    // without the digit's corner, and the closer reading is kept.
+    if (!ink.valueDigit) {
+        int cornerX = static_cast<int>(DigitCornerX * side) - inset;
+        int cornerY = static_cast<int>(DigitCornerY * side) - inset;
+        cv::Mat trimmed = letterMask.clone();
+        trimmed(cv::Rect(cornerX, cornerY, trimmed.cols - cornerX, trimmed.rows - cornerY)) = 0;
+        cv::Rect trimmedBox = cv::boundingRect(trimmed);
+        if (trimmedBox.area() > 0 && trimmedBox != letterBox) {
+            GlyphGuess trimmedGuess = ClassifyGlyph(trimmed(trimmedBox));
+            if (trimmedGuess.distance < ink.guess.distance) {
+                ink.guess = trimmedGuess;
+                ink.valueDigit = true;
+                letterBox = trimmedBox;
+                ink.height = float(letterBox.height) / side;
+            }
+        }
+    }
+    float width = float(letterBox.width) / side;
     // A line of small text (LETTRE, DOUBLE) is wider than any letter.
     ink.letter = !sideBySide && ink.height >= 0.28f && ink.height <= 0.92f && width <= 0.9f &&
                  width <= 1.6f * ink.height;
