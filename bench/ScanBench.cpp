@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     auto scores = zelor::scan::ScoreFolder(argv[1]);
     std::cout << zelor::scan::FormatScores(scores);
     if (argc > 2 && std::strcmp(argv[2], "--misread") == 0)
-        for (const std::string& line : scores["all"].misread) std::cout << line << '\n';
+        for (const std::string& line : scores["all"].misread)
+            std::cout << line << '\n';
     return 0;
 }

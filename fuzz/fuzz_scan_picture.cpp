@@ -10,9 +10,13 @@
 
 namespace {
 
-bool BoardCharacter(char c) { return c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+bool BoardCharacter(char c) {
+    return c == '.' || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
-bool RackCharacter(char c) { return c == '?' || (c >= 'A' && c <= 'Z'); }
+bool RackCharacter(char c) {
+    return c == '?' || (c >= 'A' && c <= 'Z');
+}
 
 }  // namespace
 

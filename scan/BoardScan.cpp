@@ -17,7 +17,8 @@ std::string Lines(const std::array<std::array<Cell, BoardSide>, BoardSide>& grid
                   char (*show)(Cell)) {
     std::string text;
     for (const auto& row : grid) {
-        for (Cell cell : row) text += show(cell);
+        for (Cell cell : row)
+            text += show(cell);
         text += '\n';
     }
     return text;
@@ -37,7 +38,8 @@ BoardReading Read(std::span<const unsigned char> bytes) {
         reading.message = "no 15 x 15 board was found in the picture";
         return reading;
     }
-    for (int i = 0; i < 4; ++i) reading.corners[i] = {grid->corners[i].x, grid->corners[i].y};
+    for (int i = 0; i < 4; ++i)
+        reading.corners[i] = {grid->corners[i].x, grid->corners[i].y};
     cv::Mat lab = ToLab(StraightenGrid(picture.pixels, grid->corners, SquarePixels));
     TileLook look = ReadSquares(lab, reading);
     reading.rack = ReadRack(picture.pixels, grid->corners, look);

@@ -13,10 +13,10 @@ namespace zelor::scan {
 inline constexpr int BoardSide = 15;
 
 enum class ScanStatus {
-    Read,        // a board was found and read
-    NotAPicture, // not a PNG, JPEG or BMP file, or a damaged one
-    TooLarge,    // the picture's size is beyond what is read
-    NoBoard,     // a picture, but no 15 x 15 board was found in it
+    Read,         // a board was found and read
+    NotAPicture,  // not a PNG, JPEG or BMP file, or a damaged one
+    TooLarge,     // the picture's size is beyond what is read
+    NoBoard,      // a picture, but no 15 x 15 board was found in it
 };
 
 struct PicturePoint {

@@ -56,8 +56,8 @@ GlyphGuess ClassifyGlyph(const cv::Mat& mask) {
     int side = std::max(mask.cols, mask.rows);
     cv::Mat square = cv::Mat::zeros(side, side, CV_8U);
     cv::Mat binary = mask != 0;
-    binary.copyTo(square(cv::Rect((side - mask.cols) / 2, (side - mask.rows) / 2, mask.cols,
-                                  mask.rows)));
+    binary.copyTo(
+        square(cv::Rect((side - mask.cols) / 2, (side - mask.rows) / 2, mask.cols, mask.rows)));
     cv::Mat small;
     cv::resize(square, small, cv::Size(GlyphSide, GlyphSide), 0, 0, cv::INTER_AREA);
     cv::Mat features(1, Features, CV_32F);

@@ -18,7 +18,7 @@ constexpr double ProbeBorder = 2;  // and two squares more on each side
 constexpr std::size_t Replaced = 4;
 constexpr int MaxRounds = 4;
 constexpr double LineCap = 4;
-constexpr int FineCell = 40;       // the grid is then placed again at this size
+constexpr int FineCell = 40;  // the grid is then placed again at this size
 constexpr double MinStrength = 1.2;
 constexpr int MaxCandidates = 40;
 constexpr double MinBoardSide = 100;  // pixels of the searched picture
@@ -39,7 +39,8 @@ Quad OrderCorners(const std::vector<cv::Point2f>& points) {
 
 double LongestSide(const Quad& quad) {
     double longest = 0;
-    for (int i = 0; i < 4; ++i) longest = std::max(longest, cv::norm(quad[i] - quad[(i + 1) % 4]));
+    for (int i = 0; i < 4; ++i)
+        longest = std::max(longest, cv::norm(quad[i] - quad[(i + 1) % 4]));
     return longest;
 }
 
@@ -88,7 +89,8 @@ std::vector<Quad> CandidateQuads(const cv::Mat& picture) {
     }
     std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first > b.first; });
     std::vector<Quad> quads;
-    for (const auto& [area, quad] : found) {
+    for (const auto& entry : found) {
+        const Quad& quad = entry.second;
         bool seen = std::any_of(quads.begin(), quads.end(), [&](const Quad& other) {
             for (int i = 0; i < 4; ++i)
                 if (cv::norm(quad[i] - other[i]) > 0.02 * LongestSide(quad)) return false;
@@ -141,8 +143,10 @@ Comb BestComb(const std::vector<float>& profile, double minStep, double maxStep)
     for (double step = minStep; step <= maxStep; step += 0.25) {
         for (double offset = 0; offset + (Lines - 1) * step <= last; offset += 0.5) {
             double on = 0, off = 0;
-            for (int k = 0; k < Lines; ++k) on += at(offset + k * step);
-            for (int k = 0; k + 1 < Lines; ++k) off += at(offset + (k + 0.5) * step);
+            for (int k = 0; k < Lines; ++k)
+                on += at(offset + k * step);
+            for (int k = 0; k + 1 < Lines; ++k)
+                off += at(offset + (k + 0.5) * step);
             double beyond = at(offset - step) + at(offset + Lines * step);
             double strength = (on - beyond) / Lines - off / (Lines - 1);
             if (strength > best.strength) best = {offset, step, strength};
@@ -240,13 +244,13 @@ cv::Mat StraightenGrid(const cv::Mat& picture, const Quad& corners, int cell, do
     cv::Mat source = picture(box);
     double scale = std::min(1.0, 1.3 * 15 * cell / LongestSide(corners));
     Quad moved = corners;
-    for (cv::Point2f& p : moved) p = (p - cv::Point2f(box.tl())) * float(scale);
+    for (cv::Point2f& p : moved)
+        p = (p - cv::Point2f(box.tl())) * float(scale);
     if (scale < 1) cv::resize(source, source, cv::Size(), scale, scale, cv::INTER_AREA);
     Quad target = Target(cell, border);
     int side = static_cast<int>(std::lround((15 + 2 * border) * cell));
     cv::Mat straight;
-    cv::warpPerspective(source, straight,
-                        cv::getPerspectiveTransform(moved.data(), target.data()),
+    cv::warpPerspective(source, straight, cv::getPerspectiveTransform(moved.data(), target.data()),
                         cv::Size(side, side), cv::INTER_LINEAR, cv::BORDER_REPLICATE);
     return straight;
 }
@@ -278,7 +282,8 @@ std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture) {
         if (placement.strength > best.strength && Squarish(placement.corners)) best = placement;
     }
     if (best.strength < MinStrength) return std::nullopt;
-    for (cv::Point2f& p : best.corners) p /= float(scale);
+    for (cv::Point2f& p : best.corners)
+        p /= float(scale);
     // Placed again on the full picture, a little larger, with steps close to a square.
     Placement fine = PlaceGrid(picture, best.corners, FineCell, 0.4, 0.96, 1.04);
     if (fine.strength > 0) best.corners = fine.corners;

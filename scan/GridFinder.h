@@ -19,7 +19,7 @@ std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture);
 
 // The picture seen through the grid: the square of side 15 * cell pixels that maps onto the
 // grid's corners, with `border` cells more on each side.
-cv::Mat StraightenGrid(const cv::Mat& picture, const std::array<cv::Point2f, 4>& corners,
-                       int cell, double border = 0);
+cv::Mat StraightenGrid(const cv::Mat& picture, const std::array<cv::Point2f, 4>& corners, int cell,
+                       double border = 0);
 
 }  // namespace zelor::scan

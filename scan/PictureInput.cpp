@@ -1,6 +1,7 @@
 #include "scan/PictureInput.h"
 
 #include <cstdint>
+#include <limits>
 #include <opencv2/core/utils/logger.hpp>
 #include <opencv2/imgcodecs.hpp>
 #include <optional>
@@ -16,7 +17,8 @@ struct PictureSize {
 
 std::uint32_t BigEndian(std::span<const unsigned char> bytes, std::size_t at, int count) {
     std::uint32_t value = 0;
-    for (int i = 0; i < count; ++i) value = value << 8 | bytes[at + i];
+    for (int i = 0; i < count; ++i)
+        value = value << 8 | bytes[at + i];
     return value;
 }
 
@@ -58,8 +60,8 @@ std::optional<PictureSize> JpegSize(std::span<const unsigned char> bytes) {
             ++at;
             continue;
         }
-        bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 &&
-                     marker != 0xCC;
+        bool frame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) return PictureSize{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
         at += 2 + BigEndian(bytes, at + 2, 2);
     }
@@ -84,6 +86,8 @@ DecodedPicture Refusal(ScanStatus status, std::string message) {
 }  // namespace
 
 DecodedPicture DecodePicture(std::span<const unsigned char> bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
+        return Refusal(ScanStatus::TooLarge, "the file is too large for a picture");
     const Format* format = nullptr;
     for (const Format& candidate : Formats)
         if (StartsWith(bytes, candidate.magic)) format = &candidate;

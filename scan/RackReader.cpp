@@ -11,14 +11,15 @@ namespace zelor::scan {
 
 namespace {
 
-constexpr int Around = 4;          // squares looked at above and below the board
-constexpr float TileColour = 25;   // Lab distance within which a pixel has a tile's colour
+constexpr int Around = 4;         // squares looked at above and below the board
+constexpr float TileColour = 25;  // Lab distance within which a pixel has a tile's colour
 
 cv::Mat TileColoured(const cv::Mat& lab, const TileLook& look) {
     cv::Mat mask = cv::Mat::zeros(lab.size(), CV_8U);
     std::vector<cv::Vec3f> colours = look.others;
     colours.push_back(look.colour);
-    for (const cv::Vec3f& colour : colours) mask |= ColourDistances(lab, colour) < TileColour;
+    for (const cv::Vec3f& colour : colours)
+        mask |= ColourDistances(lab, colour) < TileColour;
     cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::Mat::ones(3, 3, CV_8U));
     return mask;
 }
@@ -42,7 +43,8 @@ std::vector<cv::Rect> TileBoxes(const cv::Mat& mask) {
     std::sort(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.y < b.y; });
     cv::Rect middle = boxes[boxes.size() / 2];
     std::erase_if(boxes, [&](const cv::Rect& b) {
-        return std::abs((b.y + b.height / 2) - (middle.y + middle.height / 2)) > middle.height * 0.4;
+        return std::abs((b.y + b.height / 2) - (middle.y + middle.height / 2)) >
+               middle.height * 0.4;
     });
     std::sort(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.x < b.x; });
     return boxes;
@@ -52,7 +54,8 @@ std::string ReadTiles(const cv::Mat& lab, const std::vector<cv::Rect>& boxes) {
     std::string rack;
     for (const cv::Rect& box : boxes) {
         int side = std::min(box.width, box.height);
-        cv::Rect square(box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side, side);
+        cv::Rect square(box.x + (box.width - side) / 2, box.y + (box.height - side) / 2, side,
+                        side);
         TileInk ink = ReadTileInk(lab, square, BackgroundColour(lab, square));
         rack += ink.letter ? ink.guess.letter : '?';
     }
@@ -71,7 +74,8 @@ std::string ReadRack(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c
     for (int top : {0, band + 15 * SquarePixels + gap}) {
         cv::Rect strip(0, top, mask.cols, band - gap);
         std::vector<cv::Rect> boxes = TileBoxes(mask(strip));
-        for (cv::Rect& box : boxes) box.y += top;
+        for (cv::Rect& box : boxes)
+            box.y += top;
         std::string rack = ReadTiles(lab, boxes);
         if (rack.size() > best.size()) best = rack;
     }

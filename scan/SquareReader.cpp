@@ -13,11 +13,12 @@ namespace zelor::scan {
 namespace {
 
 constexpr int Squares = BoardSide * BoardSide;
-constexpr float SameColour = 16;   // Lab distance within which squares share a colour
+constexpr float SameColour = 16;  // Lab distance within which squares share a colour
 constexpr int MostBlanks = 2;
-constexpr int LoneColour = 2;      // groups this small are judged square by square
+constexpr int LoneColour = 2;  // groups this small are judged square by square
 constexpr float LoneLetterDistance = 1.5f;
-constexpr float DefaultLetterDistance = 3.5f;      // a game has two blanks: a cue that finds more is unreliable
+constexpr float DefaultLetterDistance =
+    3.5f;  // a game has two blanks: a cue that finds more is unreliable
 // Small letters whose shape is that of the capital: only their size tells them apart.
 constexpr const char* SizeOnlyLetters = "COSUVWXZ";
 constexpr float SureSmallShape = 0.1f;  // margin a small letter's shape needs to tell a blank
@@ -73,8 +74,10 @@ int GroupColours(Board& board, cv::Vec3f weights, float near) {
     }
     std::vector<cv::Vec3f> sums(means.size());
     std::vector<int> counts(means.size());
-    for (const Square& s : board) sums[s.group] += s.colour, ++counts[s.group];
-    for (std::size_t g = 0; g < means.size(); ++g) means[g] = sums[g] / float(counts[g]);
+    for (const Square& s : board)
+        sums[s.group] += s.colour, ++counts[s.group];
+    for (std::size_t g = 0; g < means.size(); ++g)
+        means[g] = sums[g] / float(counts[g]);
     for (Square& s : board) {
         float best = 1e9f;
         for (std::size_t g = 0; g < means.size(); ++g) {
@@ -87,7 +90,8 @@ int GroupColours(Board& board, cv::Vec3f weights, float near) {
 
 std::vector<int> GroupSizes(const Board& board, int groups) {
     std::vector<int> sizes(groups);
-    for (const Square& s : board) ++sizes[s.group];
+    for (const Square& s : board)
+        ++sizes[s.group];
     return sizes;
 }
 
@@ -102,10 +106,9 @@ std::vector<int> LargestGroup(const Board& board, int groups) {
 
 // The game's premium squares: T triple word, D double word, t triple letter, d double letter.
 constexpr const char* Premiums[BoardSide] = {
-    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d",
-    "....D.....D....", ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T",
-    "..d...d.d...d..", ".t...t...t...t.", "....D.....D....", "d..D...d...D..d",
-    "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
+    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
+    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
+    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
 };
 
 // Groups of a premium square's colour: several squares, all on premium squares of one kind.
@@ -120,7 +123,8 @@ std::vector<bool> PremiumGroups(const Board& board, int groups) {
         if (k == '.' || (kind[g] && kind[g] != k)) premium[g] = false;
         kind[g] = k;
     }
-    for (int g = 0; g < groups; ++g) premium[g] = premium[g] && sizes[g] >= 2;
+    for (int g = 0; g < groups; ++g)
+        premium[g] = premium[g] && sizes[g] >= 2;
     return premium;
 }
 
@@ -137,7 +141,8 @@ Value Median(std::vector<Value> values, Value none) {
 // as the letters of the other tiles are.
 void MarkTiles(Board& board, int groups) {
     std::vector<int> sizes = GroupSizes(board, groups), letters(groups);
-    for (const Square& s : board) letters[s.group] += s.ink.letter;
+    for (const Square& s : board)
+        letters[s.group] += s.ink.letter;
     std::vector<float> distances;
     for (const Square& s : board)
         if (sizes[s.group] > LoneColour && 2 * letters[s.group] > sizes[s.group] && s.ink.letter)
@@ -186,21 +191,25 @@ void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& bl
         std::vector<int> picked;
         for (int i = 0; i < Squares; ++i)
             if (board[i].tile && cue(board[i])) picked.push_back(i);
-        for (int i : picked) (picked.size() <= MostBlanks ? blank : doubtful)[i] = true;
+        for (int i : picked)
+            (picked.size() <= MostBlanks ? blank : doubtful)[i] = true;
     }
 }
 
 int TileGroup(const Board& board, int groups) {
     std::vector<int> counts(groups);
-    for (const Square& s : board) counts[s.group] += s.tile;
+    for (const Square& s : board)
+        counts[s.group] += s.tile;
     return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
 }
 
 std::vector<cv::Vec3f> GroupMeans(const Board& board, int groups) {
     std::vector<cv::Vec3f> sums(groups);
     std::vector<int> counts(groups);
-    for (const Square& s : board) sums[s.group] += s.colour, ++counts[s.group];
-    for (int g = 0; g < groups; ++g) sums[g] /= float(std::max(1, counts[g]));
+    for (const Square& s : board)
+        sums[s.group] += s.colour, ++counts[s.group];
+    for (int g = 0; g < groups; ++g)
+        sums[g] /= float(std::max(1, counts[g]));
     return sums;
 }
 

@@ -14,8 +14,8 @@ inline constexpr int SquarePixels = 48;  // side of a square in the straightened
 // How this board draws its tiles, for finding the rack beside it.
 struct TileLook {
     bool found = false;
-    cv::Vec3f colour;                // an ordinary tile's colour (Lab)
-    std::vector<cv::Vec3f> others;   // colours of tiles drawn differently (blanks)
+    cv::Vec3f colour;               // an ordinary tile's colour (Lab)
+    std::vector<cv::Vec3f> others;  // colours of tiles drawn differently (blanks)
 };
 
 // lab: the board straightened to 15 x 15 squares of SquarePixels, in CIE Lab, 32-bit float.

@@ -22,7 +22,9 @@ bool Touches(const cv::Rect& box, const cv::Size& area) {
     return box.x <= 0 || box.y <= 0 || box.br().x >= area.width || box.br().y >= area.height;
 }
 
-int Overlap(int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0)); }
+int Overlap(int a0, int a1, int b0, int b1) {
+    return std::max(0, std::min(a1, b1) - std::max(a0, b0));
+}
 
 // The pixels far enough from the background colour, by Otsu's threshold on that distance.
 cv::Mat InkMask(const cv::Mat& lab, cv::Vec3f background) {
@@ -51,7 +53,9 @@ cv::Mat ColourDistances(const cv::Mat& lab, cv::Vec3f colour) {
     return distance;
 }
 
-float ColourDistance(cv::Vec3f a, cv::Vec3f b) { return static_cast<float>(cv::norm(a - b)); }
+float ColourDistance(cv::Vec3f a, cv::Vec3f b) {
+    return static_cast<float>(cv::norm(a - b));
+}
 
 cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
     int outer = std::max(1, square.width / 10), inner = std::max(2, square.width * 22 / 100);
@@ -61,7 +65,8 @@ cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
         bool bandRow = y < inner || y >= square.height - inner;
         for (int x = outer; x < square.width - outer; ++x) {
             if (!bandRow && x >= inner && x < square.width - inner) continue;
-            for (int c = 0; c < 3; ++c) channels[c].push_back(row[x][c]);
+            for (int c = 0; c < 3; ++c)
+                channels[c].push_back(row[x][c]);
         }
     }
     cv::Vec3f median;
@@ -91,7 +96,8 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     }
     // The main shape: the largest one whose centre is near the middle, clear of the edges.
     auto central = [&](const Shape& s) {
-        cv::Point2f c = (cv::Point2f(s.box.tl()) + cv::Point2f(s.box.br())) * 0.5f + cv::Point2f(float(inset), float(inset));
+        cv::Point2f c = (cv::Point2f(s.box.tl()) + cv::Point2f(s.box.br())) * 0.5f +
+                        cv::Point2f(float(inset), float(inset));
         return !Touches(s.box, mask.size()) && c.x > 0.2f * side && c.x < 0.8f * side &&
                c.y > 0.2f * side && c.y < 0.8f * side;
     };
@@ -107,16 +113,19 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
         float h = float(s.box.height) / side;
         bool digit = &s != main && c.x > 0.55f * side && c.y > 0.5f * side && h > 0.06f &&
                      h < 0.4f && (!main || s.box.height * 10 < main->box.height * 6);
-        bool part = main && !digit && !Touches(s.box, mask.size()) &&
-                    2 * Overlap(s.box.x, s.box.br().x, main->box.x, main->box.br().x) >= s.box.width;
+        bool part =
+            main && !digit && !Touches(s.box, mask.size()) &&
+            2 * Overlap(s.box.x, s.box.br().x, main->box.x, main->box.br().x) >= s.box.width;
         if (digit) {
             ink.valueDigit = true;
         } else if (part) {
             letterBox = letterBox.area() ? (letterBox | s.box) : s.box;
             letterMask.setTo(255, labels == s.label);
-        } else if (main && !Touches(s.box, mask.size()) && s.box.height * 10 >= main->box.height * 6 &&
+        } else if (main && !Touches(s.box, mask.size()) &&
+                   s.box.height * 10 >= main->box.height * 6 &&
                    s.box.height <= 2 * main->box.height &&
-                   2 * Overlap(s.box.y, s.box.br().y, main->box.y, main->box.br().y) >= s.box.height) {
+                   2 * Overlap(s.box.y, s.box.br().y, main->box.y, main->box.br().y) >=
+                       s.box.height) {
             sideBySide = true;  // two characters: a label such as TW or 3L
         }
     }

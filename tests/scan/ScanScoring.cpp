@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -17,10 +17,9 @@ namespace {
 
 // The premium squares of the game's board, as the generator draws them.
 constexpr const char* Premiums[BoardSide] = {
-    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d",
-    "....D.....D....", ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T",
-    "..d...d.d...d..", ".t...t...t...t.", "....D.....D....", "d..D...d...D..d",
-    "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
+    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
+    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
+    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
 };
 
 struct Truth {
@@ -36,7 +35,8 @@ Truth ReadTruth(const std::filesystem::path& file) {
     std::string line;
     std::getline(in, line);
     truth.look = line.substr(0, line.find(' '));
-    for (int r = 0; r < BoardSide && std::getline(in, line); ++r) truth.rows.push_back(line);
+    for (int r = 0; r < BoardSide && std::getline(in, line); ++r)
+        truth.rows.push_back(line);
     std::getline(in, line);
     truth.rack = line.size() > 6 ? line.substr(6) : "";
     std::getline(in, line);
@@ -96,7 +96,9 @@ void Add(LookScore& total, const LookScore& one) {
     total.misread.insert(total.misread.end(), one.misread.begin(), one.misread.end());
 }
 
-double Share(int part, int whole) { return whole ? 100.0 * part / whole : 100.0; }
+double Share(int part, int whole) {
+    return whole ? 100.0 * part / whole : 100.0;
+}
 
 }  // namespace
 
@@ -125,7 +127,8 @@ std::map<std::string, LookScore> ScoreFolder(const std::string& folder) {
         Score(truth, reading, picture.filename().string(), score);
     }
     LookScore all;
-    for (const auto& [look, score] : scores) Add(all, score);
+    for (const auto& [look, score] : scores)
+        Add(all, score);
     scores["all"] = all;
     return scores;
 }

@@ -32,10 +32,12 @@ cv::Mat ScreenWithoutBoard() {
         cv::Point corner(rng.uniform(0, 1000), rng.uniform(0, 700));
         cv::Scalar colour(rng.uniform(0, 255), rng.uniform(0, 255), rng.uniform(0, 255));
         if (i % 2)
-            cv::rectangle(screen, corner, corner + cv::Point(rng.uniform(20, 200), rng.uniform(10, 90)),
-                          colour, -1);
+            cv::rectangle(screen, corner,
+                          corner + cv::Point(rng.uniform(20, 200), rng.uniform(10, 90)), colour,
+                          -1);
         else
-            cv::putText(screen, "Player 2  score 312", corner, cv::FONT_HERSHEY_SIMPLEX, 0.8, colour, 2);
+            cv::putText(screen, "Player 2  score 312", corner, cv::FONT_HERSHEY_SIMPLEX, 0.8,
+                        colour, 2);
     }
     return screen;
 }
@@ -44,7 +46,8 @@ cv::Mat ScreenWithoutBoard() {
 Bytes PngHeader(std::uint32_t width, std::uint32_t height) {
     Bytes bytes{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
     for (std::uint32_t value : {width, height})
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back((value >> shift) & 0xFF);
+        for (int shift = 24; shift >= 0; shift -= 8)
+            bytes.push_back((value >> shift) & 0xFF);
     bytes.insert(bytes.end(), {8, 2, 0, 0, 0, 0, 0, 0, 0});
     return bytes;
 }
@@ -63,7 +66,8 @@ TEST(BoardReader, ReadsTheBoardsOfEveryLook) {
     auto scores = ScoreFolder(ZELOR_SCAN_PICTURES);
     const LookScore& all = scores.at("all");
     std::ostringstream misread;
-    for (const std::string& line : all.misread) misread << line << '\n';
+    for (const std::string& line : all.misread)
+        misread << line << '\n';
     SCOPED_TRACE(FormatScores(scores) + misread.str());
     ASSERT_GE(scores.size(), 7u) << "six looks and the total";
     EXPECT_EQ(all.unread, 0);
@@ -85,7 +89,8 @@ TEST(BoardReader, RefusesWhatIsNotAPictureOfAReadableSize) {
         {"empty", {}, ScanStatus::NotAPicture},
         {"text", {'h', 'e', 'l', 'l', 'o', '\n'}, ScanStatus::NotAPicture},
         {"png signature only", Bytes(png.begin(), png.begin() + 8), ScanStatus::NotAPicture},
-        {"png cut short", Bytes(png.begin(), png.begin() + png.size() / 3), ScanStatus::NotAPicture},
+        {"png cut short", Bytes(png.begin(), png.begin() + png.size() / 3),
+         ScanStatus::NotAPicture},
         {"jpeg header only", Bytes(jpeg.begin(), jpeg.begin() + 20), ScanStatus::NotAPicture},
         {"png of zero width", PngHeader(0, 100), ScanStatus::NotAPicture},
         {"png too wide", PngHeader(100'000, 10), ScanStatus::TooLarge},
@@ -106,7 +111,8 @@ std::filesystem::path PictureWithRack() {
         std::ifstream in(entry.path());
         std::string line;
         while (std::getline(in, line))
-            if (line.starts_with("rack: ") && line.size() > 6 && line.find("photo") == std::string::npos) {
+            if (line.starts_with("rack: ") && line.size() > 6 &&
+                line.find("photo") == std::string::npos) {
                 for (auto extension : {".png", ".jpg"}) {
                     auto picture = entry.path();
                     picture.replace_extension(extension);
