@@ -81,16 +81,11 @@ void Score(const Truth& truth, const BoardReading& reading, const std::string& n
 }
 
 void Add(LookScore& total, const LookScore& one) {
-    total.pictures += one.pictures;
-    total.unread += one.unread;
-    total.misplaced += one.misplaced;
-    total.squares += one.squares;
-    total.squaresRight += one.squaresRight;
-    total.blanks += one.blanks;
-    total.blanksFound += one.blanksFound;
-    total.premiumLetters += one.premiumLetters;
-    total.racks += one.racks;
-    total.racksRight += one.racksRight;
+    for (int LookScore::*count :
+         {&LookScore::pictures, &LookScore::unread, &LookScore::misplaced, &LookScore::squares,
+          &LookScore::squaresRight, &LookScore::blanks, &LookScore::blanksFound,
+          &LookScore::premiumLetters, &LookScore::racks, &LookScore::racksRight})
+        total.*count += one.*count;
     total.seconds += one.seconds;
     total.cpuSeconds += one.cpuSeconds;
     total.misread.insert(total.misread.end(), one.misread.begin(), one.misread.end());
