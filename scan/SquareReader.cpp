@@ -19,8 +19,13 @@ constexpr int LoneColour = 2;  // groups this small are judged square by square
 constexpr float LoneLetterDistance = 1.5f;
 constexpr float DefaultLetterDistance =
     3.5f;  // a game has two blanks: a cue that finds more is unreliable
-// Small letters whose shape is that of the capital: only their size tells them apart.
-constexpr const char* SizeOnlyLetters = "COSUVWXZ";
+// Small letters that rise as high as capitals, those that hang below the line; the others
+// are shorter than capitals and start lower.
+constexpr const char* TallSmallLetters = "bdfhijklt";
+constexpr const char* HangingSmallLetters = "gpqy";
+constexpr float SureHangingShape = 0.25f;
+constexpr float ShorterThanCapital = 0.85f;
+constexpr float LowerTop = 0.04f;
 constexpr float SureSmallShape = 0.1f;  // margin a small letter's shape needs to tell a blank
 
 struct Square {
@@ -159,17 +164,30 @@ void MarkTiles(Board& board, int groups) {
     }
 }
 
-float MedianLetterHeight(const Board& board) {
-    std::vector<float> heights;
-    for (const Square& s : board)
-        if (s.tile && s.ink.letter) heights.push_back(s.ink.height);
-    return Median(heights, 0.0f);
+// The height and the top of an ordinary tile's letter, as shares of the square's side.
+struct LetterSize {
+    float height = 0;
+    float top = 0;
+};
+
+LetterSize UsualLetterSize(const Board& board) {
+    std::vector<float> heights, tops;
+    for (const Square& s : board) {
+        if (!s.tile || !s.ink.letter) continue;
+        heights.push_back(s.ink.height);
+        tops.push_back(s.ink.top);
+    }
+    return {Median(heights, 0.0f), Median(tops, 0.0f)};
 }
 
-bool SmallLetter(const TileInk& ink, float usualHeight) {
+// A small letter: its shape is a small letter's, and unless that letter rises as high as a
+// capital or hangs below the line, it is shorter than a capital or starts lower.
+bool SmallLetter(const TileInk& ink, LetterSize usual) {
     if (!ink.letter || !ink.guess.smallShape || ink.guess.margin < SureSmallShape) return false;
-    bool sizeOnly = std::strchr(SizeOnlyLetters, ink.guess.letter) != nullptr;
-    return !sizeOnly || ink.height < 0.8f * usualHeight;
+    char small = static_cast<char>(std::tolower(ink.guess.letter));
+    if (std::strchr(TallSmallLetters, small)) return true;
+    if (std::strchr(HangingSmallLetters, small)) return ink.guess.margin >= SureHangingShape;
+    return ink.height < ShorterThanCapital * usual.height || ink.top > usual.top + LowerTop;
 }
 
 // The ways a look may draw blanks: another colour, no value digit, a small letter.
@@ -181,11 +199,11 @@ void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& bl
     for (const Square& s : board)
         if (s.tile && s.group == tileGroup) ++tiles, digits += s.ink.valueDigit;
     bool valuesShown = tiles > 0 && digits * 4 >= tiles * 3;
-    float usualHeight = MedianLetterHeight(board);
+    LetterSize usual = UsualLetterSize(board);
     std::array<std::function<bool(const Square&)>, 3> cues{
         [&](const Square& s) { return s.group != tileGroup; },
         [&](const Square& s) { return valuesShown && !s.ink.valueDigit; },
-        [&](const Square& s) { return SmallLetter(s.ink, usualHeight); },
+        [&](const Square& s) { return SmallLetter(s.ink, usual); },
     };
     for (const auto& cue : cues) {
         std::vector<int> picked;

@@ -131,6 +131,7 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     }
     if (!main) return ink;
     ink.height = float(letterBox.height) / side;
+    ink.top = float(letterBox.y + inset) / side;
     ink.guess = ClassifyGlyph(letterMask(letterBox));
     // On a small tile the value digit may touch the letter: the letter is then also read
     // without the digit's corner, and the closer reading is kept.
@@ -147,6 +148,7 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
                 ink.valueDigit = true;
                 letterBox = trimmedBox;
                 ink.height = float(letterBox.height) / side;
+                ink.top = float(letterBox.y + inset) / side;
             }
         }
     }

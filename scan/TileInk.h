@@ -10,10 +10,11 @@
 namespace zelor::scan {
 
 struct TileInk {
-    bool letter = false;  // one letter-sized shape near the middle
-    GlyphGuess guess;     // the closest letter to the main shape, when there is one
-    float height = 0;     // the letter's height as a share of the square's side
-    bool valueDigit = false;
+    bool letter = false;      // one letter-sized shape near the middle
+    GlyphGuess guess;         // the closest letter to the main shape, when there is one
+    float height = 0;         // the letter's height as a share of the square's side
+    float top = 0;            // where its top lies, as a share of the side from the square's top
+    bool valueDigit = false;  // ink in the square's lower right corner, apart from the letter
 };
 
 // The median colour of the band just inside the square's edge: the square's background.
