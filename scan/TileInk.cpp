@@ -112,7 +112,7 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
         cv::Point2f c = (cv::Point2f(s.box.tl()) + cv::Point2f(s.box.br())) * 0.5f;
         float h = float(s.box.height) / side;
         bool digit = &s != main && c.x > 0.55f * side && c.y > 0.5f * side && h > 0.06f &&
-                     h < 0.4f && (!main || s.box.height * 10 < main->box.height * 6);
+                     h < 0.4f && (!main || s.box.height * 10 < main->box.height * 9);
         bool part =
             main && !digit && !Touches(s.box, mask.size()) &&
             2 * Overlap(s.box.x, s.box.br().x, main->box.x, main->box.br().x) >= s.box.width;
