@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -51,5 +52,20 @@ inline constexpr int MaxPictureSide = 16'000;
 
 // Reads the picture held in bytes (PNG, JPEG or BMP). Never throws.
 BoardReading ReadBoardPicture(std::span<const unsigned char> bytes);
+
+// Pixels already in memory (a pasted or dropped image): 8 bits a channel, rows of
+// bytesPerLine bytes. Order names the channels in memory: a 32-bit ARGB or RGB32 image of a
+// little-endian machine is Bgra, a 24-bit RGB image is Rgb.
+enum class PixelOrder { Rgb, Bgr, Rgba, Bgra };
+
+struct PixelView {
+    const unsigned char* data = nullptr;
+    int width = 0;
+    int height = 0;
+    std::size_t bytesPerLine = 0;
+    PixelOrder order = PixelOrder::Bgra;
+};
+
+BoardReading ReadBoardPixels(const PixelView& pixels);
 
 }  // namespace zelor::scan

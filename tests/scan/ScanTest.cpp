@@ -123,6 +123,27 @@ std::filesystem::path PictureWithRack() {
     return {};
 }
 
+TEST(BoardReader, ReadsPixelsInMemoryAsTheirFile) {
+    std::filesystem::path file = PictureWithRack();
+    ASSERT_FALSE(file.empty());
+    std::ifstream in(file, std::ios::binary);
+    Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+    BoardReading fromFile = ReadBoardPicture(bytes);
+    ASSERT_EQ(fromFile.status, ScanStatus::Read) << fromFile.message;
+    cv::Mat bgr = cv::imdecode(bytes, cv::IMREAD_COLOR), rgba;
+    cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+    const std::pair<const cv::Mat*, PixelOrder> views[] = {{&bgr, PixelOrder::Bgr},
+                                                           {&rgba, PixelOrder::Rgba}};
+    for (const auto& [pixels, order] : views) {
+        BoardReading fromPixels =
+            ReadBoardPixels({pixels->data, pixels->cols, pixels->rows, pixels->step, order});
+        EXPECT_EQ(fromPixels.BoardText(), fromFile.BoardText()) << int(order);
+        EXPECT_EQ(fromPixels.rack, fromFile.rack) << int(order);
+    }
+    BoardReading none = ReadBoardPixels({});
+    EXPECT_EQ(none.status, ScanStatus::NotAPicture);
+}
+
 TEST(ScanCommand, PrintsTheBoardTheRackAndTheUnsureMap) {
     std::filesystem::path picture = PictureWithRack();
     ASSERT_FALSE(picture.empty());
