@@ -19,7 +19,7 @@ constexpr std::size_t Replaced = 4;
 constexpr int MaxRounds = 4;
 constexpr double LineCap = 4;
 constexpr int FineCell = 40;  // the grid is then placed again at this size
-constexpr double MinStrength = 1.2;
+constexpr double MinStrength = 0.8;
 constexpr int MaxCandidates = 40;
 constexpr double MinBoardSide = 100;  // pixels of the searched picture
 
@@ -70,7 +70,10 @@ std::vector<Quad> CandidateQuads(const cv::Mat& picture) {
     cv::findContours(edges, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
     double minArea = std::pow(std::min(picture.cols, picture.rows) * 0.12, 2);
     std::vector<std::pair<double, Quad>> found;
-    for (const auto& contour : contours) {
+    for (const auto& outline : contours) {
+        // The hull closes an outline that the edges left open.
+        std::vector<cv::Point> contour;
+        cv::convexHull(outline, contour);
         double area = cv::contourArea(contour);
         if (area < minArea) continue;
         std::vector<cv::Point> poly;
