@@ -25,8 +25,6 @@ constexpr const char* ScanHelp =
     "Exit status: 0 a board was read; 2 no board was found in the picture, or the file is not a "
     "readable PNG, JPEG or BMP picture, or it is too large (message on standard error).";
 
-constexpr std::uintmax_t MaxFileBytes = 256u << 20;
-
 struct ScanArguments {
     std::string picture;
     bool rack = false;
@@ -40,7 +38,7 @@ bool ReadPictureFile(const std::string& path, std::vector<unsigned char>& bytes)
         std::cerr << "zelor-cli: cannot read " << path << ": " << error.message() << '\n';
         return false;
     }
-    if (size > MaxFileBytes) {
+    if (size > scan::MaxPictureFileBytes) {
         std::cerr << "zelor-cli: " << path << ": the file is too large for a picture\n";
         return false;
     }

@@ -49,6 +49,8 @@ struct BoardReading {
 // before they are decoded.
 inline constexpr std::uint64_t MaxPicturePixels = 40'000'000;
 inline constexpr int MaxPictureSide = 16'000;
+// Picture files larger than this are refused before they are read.
+inline constexpr std::size_t MaxPictureFileBytes = std::size_t{256} << 20;
 
 // Reads the picture held in bytes (PNG, JPEG or BMP). Never throws.
 BoardReading ReadBoardPicture(std::span<const unsigned char> bytes);
