@@ -1,5 +1,6 @@
 #include "gui/scan/BoardPictureDialog.h"
 
+#include <QBoxLayout>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@ const QColor TileColour(250, 232, 180);
 const QColor UnsureColour(255, 165, 0);
 const QColor BlankLetterColour(0, 70, 200);
 const QColor CornerColour(0, 200, 60);
+const QColor RulerColour(215, 230, 215);
 
 bool IsSmallLetter(char c) {
     return c >= 'a' && c <= 'z';
@@ -39,6 +41,23 @@ bool IsLetter(char c) {
 
 std::size_t IndexOf(int column, int row) {
     return static_cast<std::size_t>(row * BoardSize + column);
+}
+
+// A ruler as the board window has them: the columns 1 to 15 across, or the
+// rows A to O down, so that a square read is easy to find on the board.
+zelor::SquareGrid* MakeRuler(QWidget* parent, bool across) {
+    constexpr int Depth = 16;
+    const QSize cell = across ? QSize(SquareSide, Depth) : QSize(Depth, SquareSide);
+    auto* ruler =
+        new zelor::SquareGrid(across ? BoardSize : 1, across ? 1 : BoardSize, cell, parent);
+    ruler->setFixedSize(across ? BoardSize * (SquareSide + 1) : Depth + 1,
+                        across ? Depth + 1 : BoardSize * (SquareSide + 1));
+    ruler->SetDrawCell([across](QPainter& painter, const QRect& rect, int column, int row) {
+        painter.fillRect(rect, RulerColour);
+        painter.drawText(rect, Qt::AlignCenter,
+                         across ? QString::number(column + 1) : QString(QChar('A' + row)));
+    });
+    return ruler;
 }
 
 }  // namespace
@@ -72,15 +91,30 @@ BoardPictureDialog::BoardPictureDialog(zelor::ProgramState& state, QWidget* pare
     connect(Buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(Picture, 0, 0, 3, 1);
-    layout->addWidget(Board, 0, 1, 1, 2, Qt::AlignTop);
-    layout->addWidget(RackLabel, 1, 1);
-    layout->addWidget(Rack, 1, 2);
-    layout->addWidget(Hint, 2, 1, 1, 2, Qt::AlignTop);
-    layout->addWidget(Buttons, 3, 0, 1, 3);
+    auto* boardWithRulers = new QGridLayout;
+    boardWithRulers->setSpacing(0);
+    boardWithRulers->addWidget(MakeRuler(this, true), 0, 1);
+    zelor::SquareGrid* rowRuler = MakeRuler(this, false);
+    boardWithRulers->addWidget(rowRuler, 1, 0);
+    boardWithRulers->addWidget(Board, 1, 1);
+    // The picture on the left; on the right the squares read, the rack and
+    // the hint, one under the other; the buttons under both.
+    auto* rackLine = new QHBoxLayout;
+    rackLine->addWidget(RackLabel);
+    rackLine->addWidget(Rack);
+    auto* reading = new QVBoxLayout;
+    reading->addLayout(boardWithRulers);
+    reading->addLayout(rackLine);
+    reading->addWidget(Hint);
+    reading->addStretch();
+    auto* sides = new QHBoxLayout;
+    sides->addWidget(Picture, 0, Qt::AlignTop);
+    sides->addLayout(reading);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(sides);
+    layout->addWidget(Buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-    Hint->setFixedWidth(Board->width());
+    Hint->setFixedWidth(rowRuler->width() + Board->width());
     PictureTexts();
 }
 
