@@ -22,6 +22,7 @@
 #include "gui/scan/BoardPictureDialog.h"
 #include "gui/shared/SquareGrid.h"
 #include "position/BoardText.h"
+#include "position/PositionText.h"
 #include "tests/gui/board/BoardWindowFixture.h"
 #include "tests/gui/common/ModalAnswer.h"
 
@@ -29,22 +30,7 @@ namespace zelor::test {
 namespace {
 
 // CAT across row H from the centre, MOTS down from its T.
-constexpr const char* DrawnBoard =
-    "...............\n"
-    "...............\n"
-    "...............\n"
-    "...............\n"
-    "...............\n"
-    "...............\n"
-    "...............\n"
-    ".......CAT.....\n"
-    ".........O.....\n"
-    ".........T.....\n"
-    ".........S.....\n"
-    "...............\n"
-    "...............\n"
-    "...............\n"
-    "...............\n";
+constexpr const char* DrawnCgp = "15/15/15/15/15/15/15/7CAT5/9O5/9T5/9S5/15/15/15/15";
 
 constexpr int Margin = 30;
 constexpr int Side = 36;
@@ -87,8 +73,12 @@ QImage DrawBoardPicture(const Squares& squares) {
     return picture;
 }
 
-Squares SquaresOf(const char* text) {
-    return *ParseBoardText(text).value;
+Squares DrawnSquares() {
+    return ReadPositionText(DrawnCgp).value->position.squares;
+}
+// As board text, the form a failed comparison shows best.
+std::string DrawnBoard() {
+    return WriteBoardText(DrawnSquares());
 }
 
 class BoardPictureTest : public BoardWindowTest {
@@ -117,7 +107,13 @@ class BoardPictureTest : public BoardWindowTest {
         return bytes;
     }
     QString WritePicture(const std::string& name, const char* format = "PNG") const {
-        return WriteFile(name, Encoded(DrawBoardPicture(SquaresOf(DrawnBoard)), format));
+        return WriteFile(name, Encoded(DrawBoardPicture(DrawnSquares()), format));
+    }
+
+    // AS on row H and the rack ZZ, as the board stands before a picture is read.
+    void OpenPositionBefore() {
+        ASSERT_TRUE(form->OpenPositionFile(
+            WriteFile("before.cgp", "15/15/15/15/15/15/15/5AS8/15/15/15/15/15/15/15 ZZ/")));
     }
 
     void ClickReadSquare(int column, int row) {
@@ -144,9 +140,7 @@ TEST_F(BoardPictureTest, ThePositionMenuEndsWithTheTwoPictureCommandsInBothLangu
 }
 
 TEST_F(BoardPictureTest, ACorrectedReadingAcceptedIsOneUndoStep) {
-    form->OpenPositionFile(WriteFile("before.txt",
-                                     "15/15/15/15/15/15/15/5AS8/15/15/15/15/15/15/15 "
-                                     "ZZ/"));
+    OpenPositionBefore();
     const Squares before = Board();
     const int steps = form->UndoHistory().count();
 
@@ -154,7 +148,7 @@ TEST_F(BoardPictureTest, ACorrectedReadingAcceptedIsOneUndoStep) {
     ASSERT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Board read from a picture");
     EXPECT_FALSE(dialog->Picture->pixmap().isNull());
-    EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard);
+    EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard());
     // The board is untouched until the reading is accepted.
     EXPECT_EQ(Board(), before);
 
@@ -192,14 +186,12 @@ TEST_F(BoardPictureTest, CancellingChangesNothing) {
 }
 
 TEST_F(BoardPictureTest, APictureWithoutABoardIsReportedAndChangesNothing) {
-    form->OpenPositionFile(WriteFile("before.cgp",
-                                     "15/15/15/15/15/15/15/5AS8/15/15/15/15/15/15/15 "
-                                     "ZZ/"));
+    OpenPositionBefore();
     const Squares before = Board();
     const int steps = form->UndoHistory().count();
     QImage plain(300, 200, QImage::Format_RGB32);
     plain.fill(QColor(30, 120, 200));
-    const QByteArray board = Encoded(DrawBoardPicture(SquaresOf(DrawnBoard)), "PNG");
+    const QByteArray board = Encoded(DrawBoardPicture(DrawnSquares()), "PNG");
     const struct {
         QString path;
         const char* reason;
@@ -230,12 +222,12 @@ TEST_F(BoardPictureTest, APictureWithoutABoardIsReportedAndChangesNothing) {
 }
 
 TEST_F(BoardPictureTest, AnImageOnTheClipboardIsPastedAsAPicture) {
-    QGuiApplication::clipboard()->setImage(DrawBoardPicture(SquaresOf(DrawnBoard)));
+    QGuiApplication::clipboard()->setImage(DrawBoardPicture(DrawnSquares()));
     QTest::keySequence(form->StringGrid1, QKeySequence::keyBindings(QKeySequence::Paste).front());
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard);
+    EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard());
     Press(QDialogButtonBox::Ok);
-    EXPECT_EQ(WriteBoardText(Board()), DrawnBoard);
+    EXPECT_EQ(WriteBoardText(Board()), DrawnBoard());
 
     // Without an image the paste command says so.
     QGuiApplication::clipboard()->setText("not a picture");
@@ -256,7 +248,7 @@ TEST_F(BoardPictureTest, ADroppedPictureFileIsReadAsAPicture) {
     QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(form.get(), &drop);
     ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard);
+    EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard());
     Press(QDialogButtonBox::Cancel);
 }
 
