@@ -22,6 +22,8 @@ DEBIAN_PACKAGES=(
   build-essential cmake ninja-build pkg-config git clang-format
   qt6-base-dev qt6-base-dev-tools libqt6test6 qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev
+  libopencv-dev python3-opencv python3-pil python3-numpy
+  fonts-dejavu-core fonts-liberation fonts-freefont-ttf fonts-noto-core
   clang-14 libfuzzer-14-dev libclang-rt-14-dev
   nodejs npm
   wamerican-large witalian

@@ -15,6 +15,7 @@ void AddCheckCommand(CLI::App& app, int& exitCode);
 void AddSolveCommand(CLI::App& app, int& exitCode);
 void AddBenchCommand(CLI::App& app, int& exitCode);
 void AddPositionCommand(CLI::App& app, int& exitCode);
+void AddScanCommand(CLI::App& app, int& exitCode);
 
 // The --turn K option of position and solve.
 CLI::Option* AddTurnOption(CLI::App& command, std::optional<int>& turn);

@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
     zelor::cli::AddSolveCommand(app, exitCode);
     zelor::cli::AddBenchCommand(app, exitCode);
     zelor::cli::AddPositionCommand(app, exitCode);
+    zelor::cli::AddScanCommand(app, exitCode);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

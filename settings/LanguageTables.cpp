@@ -82,7 +82,7 @@ constexpr std::array<TextRow<UnseenTextId>, 5> UnseenRows{{
 }};
 
 using T = PositionTextId;
-constexpr std::array<TextRow<PositionTextId>, 22> PositionRows{{
+constexpr std::array<TextRow<PositionTextId>, 31> PositionRows{{
     {T::Menu, {"&Position", "&Position"}},
     {T::Open, {"&Ouvrir une position ou une partie...", "&Open a position or game..."}},
     {T::SaveCgp, {"&Enregistrer en CGP...", "&Save as CGP..."}},
@@ -112,6 +112,41 @@ constexpr std::array<TextRow<PositionTextId>, 22> PositionRows{{
     {T::SaveFailed, {"La position n'a pas ete enregistree :", "The position was not saved:"}},
     {T::MovePlayed, {"Coup %1/%2 : %3 a joue %4 (%5)", "Move %1/%2: %3 played %4 (%5)"}},
     {T::EndOfGame, {"Fin de la partie (%1 coups)", "End of the game (%1 moves)"}},
+    {T::OpenPicture, {"Lire la grille d'une &image...", "Read a board from a p&icture file..."}},
+    {T::PastePicture, {"Coller une i&mage de grille", "Paste a board pic&ture"}},
+    {T::PictureFilter,
+     {"Images (*.png *.jpg *.jpeg *.bmp);;Tous les fichiers (*)",
+      "Pictures (*.png *.jpg *.jpeg *.bmp);;All files (*)"}},
+    {T::RefusedPicture,
+     {"La grille de l'image %1 n'a pas ete lue, la grille n'a pas change :",
+      "No board was read from the picture %1, the board has not changed:"}},
+    {T::RefusedClipboardPicture,
+     {"La grille de l'image du presse-papiers n'a pas ete lue, la grille n'a pas change :",
+      "No board was read from the picture on the clipboard, the board has not changed:"}},
+    {T::NoClipboardPicture,
+     {"Le presse-papiers ne contient pas d'image.", "The clipboard holds no picture."}},
+    {T::PictureNotReadable,
+     {"ce n'est pas une image PNG, JPEG ou BMP lisible (fichier abime ou d'un autre format).",
+      "this is not a readable PNG, JPEG or BMP picture (a damaged file, or another format)."}},
+    {T::PictureTooLarge,
+     {"l'image est trop grande (plus de 40 millions de points, ou un cote de plus de 16000).",
+      "the picture is too large (more than 40 million pixels, or a side longer than 16000)."}},
+    {T::PictureWithoutBoard,
+     {"aucune grille de 15 x 15 cases n'a ete trouvee dans l'image.",
+      "no board of 15 x 15 squares was found in the picture."}},
+}};
+
+using C = PictureTextId;
+constexpr std::array<TextRow<PictureTextId>, 5> PictureRows{{
+    {C::Caption, {"Grille lue dans une image", "Board read from a picture"}},
+    {C::Hint,
+     {"Les cases en orange sont douteuses. Pour corriger une case, cliquez-la et tapez sa "
+      "lettre (minuscule : un joker ; espace, Suppr ou point : case vide).",
+      "Orange squares are uncertain. To correct a square, click it and type its letter (lower "
+      "case: a blank; space, Delete or full stop: an empty square)."}},
+    {C::Rack, {"Chevalet :", "Rack:"}},
+    {C::Accept, {"Accepter", "Accept"}},
+    {C::Cancel, {"Annuler", "Cancel"}},
 }};
 
 // Each table is indexed by its ids: row i must hold id i.
@@ -129,6 +164,7 @@ static_assert(InIdOrder(BreakdownRows));
 static_assert(InIdOrder(ViewRows));
 static_assert(InIdOrder(UnseenRows));
 static_assert(InIdOrder(PositionRows));
+static_assert(InIdOrder(PictureRows));
 
 template <typename Id, std::size_t N>
 std::string_view Lookup(const std::array<TextRow<Id>, N>& rows, Id id, std::uint8_t flag) {
@@ -160,6 +196,9 @@ std::span<const TextRow<UnseenTextId>> UnseenTable() {
 std::span<const TextRow<PositionTextId>> PositionTable() {
     return PositionRows;
 }
+std::span<const TextRow<PictureTextId>> PictureTable() {
+    return PictureRows;
+}
 
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag) {
     return Lookup(BoardRows, id, languageFlag);
@@ -179,6 +218,9 @@ std::string_view UnseenText(UnseenTextId id, std::uint8_t languageFlag) {
 
 std::string_view PositionText(PositionTextId id, std::uint8_t languageFlag) {
     return Lookup(PositionRows, id, languageFlag);
+}
+std::string_view PictureText(PictureTextId id, std::uint8_t languageFlag) {
+    return Lookup(PictureRows, id, languageFlag);
 }
 
 }  // namespace zelor

@@ -115,6 +115,26 @@ enum class PositionTextId : std::uint8_t {
     SaveFailed,
     MovePlayed,
     EndOfGame,
+    // Reading the board from a picture: the two commands, the file filter,
+    // the headings of a refusal and its reasons.
+    OpenPicture,
+    PastePicture,
+    PictureFilter,
+    RefusedPicture,
+    RefusedClipboardPicture,
+    NoClipboardPicture,
+    PictureNotReadable,
+    PictureTooLarge,
+    PictureWithoutBoard,
+};
+
+// The window that shows a board read from a picture before it replaces the board.
+enum class PictureTextId : std::uint8_t {
+    Caption,
+    Hint,
+    Rack,
+    Accept,
+    Cancel,
 };
 
 template <typename Id>
@@ -131,6 +151,7 @@ std::span<const TextRow<BreakdownTextId>> BreakdownTable();
 std::span<const TextRow<ViewTextId>> ViewMenuTable();
 std::span<const TextRow<UnseenTextId>> UnseenTable();
 std::span<const TextRow<PositionTextId>> PositionTable();
+std::span<const TextRow<PictureTextId>> PictureTable();
 
 // One item in the language of the flag.
 std::string_view BoardText(BoardTextId id, std::uint8_t languageFlag);
@@ -139,6 +160,7 @@ std::string_view AboutText(AboutTextId id, std::uint8_t languageFlag);
 std::string_view BreakdownText(BreakdownTextId id, std::uint8_t languageFlag);
 std::string_view UnseenText(UnseenTextId id, std::uint8_t languageFlag);
 std::string_view PositionText(PositionTextId id, std::uint8_t languageFlag);
+std::string_view PictureText(PictureTextId id, std::uint8_t languageFlag);
 
 // Check marks of the language menu: English1 in English, French1 in French.
 struct LanguageChecks {

@@ -16,7 +16,7 @@ BUILD=${ZELOR_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}
 JOBS=${ZELOR_JOBS:-$(nproc)}
 SECONDS_PER_TARGET=${1:-20}
 ALL_TARGETS=(fuzz_load_word_list fuzz_compile_word_list fuzz_board_file fuzz_search fuzz_word_graph
-  fuzz_cgp fuzz_game_record)
+  fuzz_cgp fuzz_game_record fuzz_scan_picture)
 read -r -a TARGETS <<<"${ZELOR_FUZZ_TARGETS:-${ALL_TARGETS[*]}}"
 
 case $SECONDS_PER_TARGET in

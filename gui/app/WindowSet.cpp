@@ -15,6 +15,7 @@
 #include "gui/crosscheck/CrossCheckWindow.h"
 #include "gui/manual/ManualWindow.h"
 #include "gui/preferences/PreferencesWindow.h"
+#include "gui/scan/BoardPictureDialog.h"
 #include "gui/unseen/UnseenTilesWindow.h"
 #include "settings/ProgramState.h"
 
@@ -38,6 +39,7 @@ void ConnectWindows(const WindowSet& set) {
     TForm4* about = set.about;
     TForm5* preferences = set.preferences;
     UnseenTilesWindow* unseen = set.unseen;
+    BoardPictureDialog* picture = set.picture;
 
     // The language switch, from the board window's menu or the preferences
     // window's box: the board window rewrites its texts and tells, then the
@@ -50,6 +52,11 @@ void ConnectWindows(const WindowSet& set) {
     // The unseen tiles follow every change of the board, the rack and the list.
     Wire(board, &TForm3::PositionChanged, unseen, &UnseenTilesWindow::ShowPosition);
     Wire(board, &TForm3::UnseenTilesRequested, unseen, &UnseenTilesWindow::Open);
+
+    // A board read from a picture is shown for the player to correct; what is
+    // accepted replaces the board and the rack as one step of the undo history.
+    Wire(board, &TForm3::BoardPictureRead, picture, &BoardPictureDialog::Confirm);
+    Wire(picture, &BoardPictureDialog::PositionAccepted, board, &TForm3::ReplacePosition);
 
     // The board window's commands that open another window.
     Wire(board, &TForm3::AboutRequested, about, &TForm4::exec);
@@ -85,6 +92,8 @@ ProgramWindows::ProgramWindows(ProgramState& state) {
     set_.preferences = preferences_.get();
     unseen_ = std::make_unique<UnseenTilesWindow>(state);
     set_.unseen = unseen_.get();
+    picture_ = std::make_unique<BoardPictureDialog>(state);
+    set_.picture = picture_.get();
     ConnectWindows(set_);
 }
 

@@ -1,6 +1,6 @@
 // The windows of the program, created once at start in this order: board,
-// manual, tests, About, preferences, unseen tiles. No window knows another: each tells what
-// happened through its signals, and ConnectWindows says what the others do then.
+// manual, tests, About, preferences, unseen tiles, board picture. No window knows another: each
+// tells what happened through its signals, and ConnectWindows says what the others do then.
 #pragma once
 
 #include <memory>
@@ -11,6 +11,7 @@ class TForm2;
 class TForm3;
 class TForm4;
 class TForm5;
+class BoardPictureDialog;
 class UnseenTilesWindow;
 
 namespace zelor {
@@ -21,12 +22,13 @@ struct ProgramState;
 inline constexpr const char* ApplicationTitle = "ZoRized";
 
 struct WindowSet {
-    TForm3* board = nullptr;              // main window
-    TForm1* manual = nullptr;             // manual window (hidden at start)
-    TForm2* tests = nullptr;              // test window (hidden at start)
-    TForm4* about = nullptr;              // About window (modal)
-    TForm5* preferences = nullptr;        // preferences window (modal)
-    UnseenTilesWindow* unseen = nullptr;  // tiles not yet seen (hidden at start)
+    TForm3* board = nullptr;                // main window
+    TForm1* manual = nullptr;               // manual window (hidden at start)
+    TForm2* tests = nullptr;                // test window (hidden at start)
+    TForm4* about = nullptr;                // About window (modal)
+    TForm5* preferences = nullptr;          // preferences window (modal)
+    UnseenTilesWindow* unseen = nullptr;    // tiles not yet seen (hidden at start)
+    BoardPictureDialog* picture = nullptr;  // a board read from a picture (modal)
 };
 
 // Connects the signals of the windows present in the set (a test may leave some
@@ -55,6 +57,7 @@ class ProgramWindows {
     std::unique_ptr<TForm4> about_;
     std::unique_ptr<TForm5> preferences_;
     std::unique_ptr<UnseenTilesWindow> unseen_;
+    std::unique_ptr<BoardPictureDialog> picture_;
 };
 
 // Ends the application's event loop once `mainWindow` has closed; other windows

@@ -4,6 +4,7 @@
 // runs the searches and shows what they report (it is their SearchObserver).
 #pragma once
 
+#include <QImage>
 #include <QMainWindow>
 #include <QPixmap>
 
@@ -18,6 +19,7 @@
 #include "gui/board/BoardUndo.h"
 #include "gui/board/BoardZoom.h"
 #include "position/PositionText.h"
+#include "scan/BoardScan.h"
 #include "settings/LanguageTables.h"
 #include "settings/ProgramState.h"
 
@@ -195,6 +197,11 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void RedoBoard();
     // Shows the game record after its first `turn` move lines (clamped).
     void StepRecord(int turn);
+    // A board read from a picture file (PNG, JPEG or BMP) or from the image on
+    // the clipboard goes out in BoardPictureRead; a picture that gives no board
+    // is reported with the reason and changes nothing.
+    bool OpenBoardPicture(const QString& path);
+    bool PasteBoardPicture();
     const QUndoStack& UndoHistory() const { return *undoStack_; }
     const QLabel* RecordLine() const { return recordLine_; }
 
@@ -222,6 +229,9 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     // as it is now), and the unseen-tiles window is asked for.
     void PositionChanged(const QString& rackText);
     void UnseenTilesRequested();
+    // A board was read from a picture, for the player to confirm or correct;
+    // what is accepted comes back through ReplacePosition.
+    void BoardPictureRead(const QImage& picture, const zelor::scan::BoardReading& reading);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -293,6 +303,11 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void ShowRecordLine();
     void ReportRefused(const QString& heading, const std::string& reason);
     bool HandleRackKey(const QKeyEvent& key);
+    void AskPictureFile();
+    // By its first bytes, else by its extension.
+    static bool IsPictureFile(const QString& path);
+    bool OfferReading(const QImage& picture, const zelor::scan::BoardReading& reading,
+                      const QString& heading);
 
     zelor::ProgramState& state_;
     std::function<QString()> defaultListSource_;

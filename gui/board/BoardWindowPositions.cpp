@@ -76,6 +76,11 @@ zelor::Position PositionOf(const zelor::BoardState& board, const QString& rack) 
     return position;
 }
 
+bool ClipboardHoldsPicture() {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data != nullptr && data->hasImage();
+}
+
 // The position that a text holds whole, if it holds one.
 std::optional<zelor::OpenedPosition> ReadAsPosition(const QString& text) {
     return zelor::ReadPositionText(text.toStdString()).value;
@@ -148,10 +153,12 @@ void TForm3::CreatePositionMenu() {
          [this] {
              if (record_) StepRecord(static_cast<int>(record_->moves.size()));
          }},
+        {PositionTextId::OpenPicture, "OpenBoardPicture", {}, [this] { AskPictureFile(); }},
+        {PositionTextId::PastePicture, "PasteBoardPicture", {}, [this] { PasteBoardPicture(); }},
     };
     for (const Command& command : commands) {
         if (command.id == PositionTextId::Copy || command.id == PositionTextId::Undo ||
-            command.id == PositionTextId::FirstMove) {
+            command.id == PositionTextId::FirstMove || command.id == PositionTextId::OpenPicture) {
             positionMenu_->addSeparator();
         }
         QAction* action = positionMenu_->addAction(QString());
@@ -175,8 +182,8 @@ void TForm3::CreateRecordLine() {
     recordLine_->hide();
     setAcceptDrops(true);
     // Ctrl+C and Ctrl+V in the rack field act on its text, as in any field;
-    // with nothing selected to copy, or a whole position to paste, they act on
-    // the position.
+    // with nothing selected to copy, or a whole position or a picture to paste,
+    // they act on the position.
     new KeyFilter(Edit2, QEvent::KeyPress, [this](QKeyEvent& key) { return HandleRackKey(key); });
     // The results list keeps Ctrl+C for the line it is on.
     new KeyFilter(ListBox1, QEvent::ShortcutOverride, [](QKeyEvent& key) {
@@ -192,7 +199,8 @@ bool TForm3::HandleRackKey(const QKeyEvent& key) {
         return true;
     }
     if (key.matches(QKeySequence::Paste) &&
-        ReadAsPosition(QGuiApplication::clipboard()->text()).has_value()) {
+        (ReadAsPosition(QGuiApplication::clipboard()->text()).has_value() ||
+         ClipboardHoldsPicture())) {
         PastePosition();
         return true;
     }
@@ -370,9 +378,12 @@ void TForm3::CopyPosition() {
     QGuiApplication::clipboard()->setText(QString::fromStdString(line));
 }
 
+// An image on the clipboard, without a position in text beside it, is read
+// as a picture of a board.
 bool TForm3::PastePosition() {
     if (RefuseWhileSearching()) return false;
     const QString text = QGuiApplication::clipboard()->text();
+    if (ClipboardHoldsPicture() && !ReadAsPosition(text).has_value()) return PasteBoardPicture();
     if (text.isEmpty()) {
         ReportRefused(PositionTextIn(PositionTextId::NoClipboardText), {});
         return false;
@@ -386,7 +397,8 @@ bool TForm3::PastePosition() {
     return true;
 }
 
-// A local file dropped on the window is opened as the menu opens it.
+// A local file dropped on the window is opened as the menu opens it: a
+// picture as a picture of a board, any other file as a position.
 void TForm3::dragEnterEvent(QDragEnterEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
@@ -396,5 +408,10 @@ void TForm3::dropEvent(QDropEvent* event) {
     const QList<QUrl> urls = event->mimeData()->urls();
     if (urls.isEmpty() || !urls.front().isLocalFile()) return;
     event->acceptProposedAction();
-    OpenPositionFile(urls.front().toLocalFile());
+    const QString path = urls.front().toLocalFile();
+    if (IsPictureFile(path)) {
+        OpenBoardPicture(path);
+    } else {
+        OpenPositionFile(path);
+    }
 }

@@ -37,6 +37,7 @@ TEST(LanguageTables, RowsAreCompleteAndFrenchCarriesNoAccents) {
         EXPECT_TRUE(IsAscii(row.text.french));
     }
     CheckTable(PositionTable(), PositionText);
+    CheckTable(PictureTable(), PictureText);
     EXPECT_EQ(BoardWindowTable().size(), 18u);
     EXPECT_EQ(PreferencesTable().size(), 9u);
     EXPECT_EQ(AboutTable().size(), 2u);

@@ -1,0 +1,275 @@
+#include "scan/SquareReader.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstring>
+#include <functional>
+
+#include "scan/TileInk.h"
+
+namespace zelor::scan {
+
+namespace {
+
+constexpr int Squares = BoardSide * BoardSide;
+constexpr float SameColour = 16;  // Lab distance within which squares share a colour
+constexpr int MostBlanks = 2;
+constexpr int LoneColour = 2;  // groups this small are judged square by square
+constexpr float LoneLetterDistance = 1.5f;
+constexpr float DefaultLetterDistance =
+    3.5f;  // a game has two blanks: a cue that finds more is unreliable
+// Small letters that rise as high as capitals, those that hang below the line; the others
+// are shorter than capitals and start lower.
+constexpr const char* TallSmallLetters = "bdfhijklt";
+constexpr const char* HangingSmallLetters = "gpqy";
+constexpr float SureHangingShape = 0.25f;
+constexpr float ShorterThanCapital = 0.85f;
+constexpr float LowerTop = 0.04f;
+constexpr float SureSmallShape = 0.1f;  // margin a small letter's shape needs to tell a blank
+
+struct Square {
+    cv::Vec3f colour;
+    TileInk ink;
+    int group = 0;
+    bool tile = false;
+};
+
+using Board = std::array<Square, Squares>;
+
+// Light across a photo of a screen is uneven. The brightness of the most common square
+// colour (the plain squares) is fitted with a smooth surface over the board, and every
+// square's colour is divided by it.
+void EvenOutLight(Board& board, const std::vector<int>& plain) {
+    if (plain.size() < 12) return;
+    cv::Mat terms(static_cast<int>(plain.size()), 6, CV_32F), values(terms.rows, 1, CV_32F);
+    auto fill = [](float* row, int index) {
+        float x = float(index % BoardSide) / 7 - 1, y = float(index / BoardSide) / 7 - 1;
+        float t[] = {1, x, y, x * x, y * y, x * y};
+        std::copy(t, t + 6, row);
+    };
+    for (int i = 0; i < terms.rows; ++i) {
+        fill(terms.ptr<float>(i), plain[i]);
+        values.at<float>(i) = board[plain[i]].colour[0];
+    }
+    cv::Mat fit;
+    if (!cv::solve(terms, values, fit, cv::DECOMP_SVD)) return;
+    float mean = float(cv::mean(values)[0]);
+    for (int i = 0; i < Squares; ++i) {
+        cv::Mat row(1, 6, CV_32F);
+        fill(row.ptr<float>(), i);
+        float light = float(row.dot(fit.t())) / mean;
+        if (light < 0.3f) continue;
+        cv::Vec3f& c = board[i].colour;
+        c = cv::Vec3f(c[0] / light, 128 + (c[1] - 128) / light, 128 + (c[2] - 128) / light);
+    }
+}
+
+// Groups the squares by colour: each joins the first group whose mean is near, then every
+// square moves to the group whose mean is nearest. Returns the number of groups.
+int GroupColours(Board& board, cv::Vec3f weights, float near) {
+    std::vector<cv::Vec3f> means;
+    auto weighted = [&](cv::Vec3f c) { return c.mul(weights); };
+    for (Square& s : board) {
+        auto found = std::find_if(means.begin(), means.end(), [&](cv::Vec3f m) {
+            return ColourDistance(weighted(m), weighted(s.colour)) < near;
+        });
+        s.group = static_cast<int>(found - means.begin());
+        if (found == means.end()) means.push_back(s.colour);
+    }
+    std::vector<cv::Vec3f> sums(means.size());
+    std::vector<int> counts(means.size());
+    for (const Square& s : board)
+        sums[s.group] += s.colour, ++counts[s.group];
+    for (std::size_t g = 0; g < means.size(); ++g)
+        means[g] = sums[g] / float(counts[g]);
+    for (Square& s : board) {
+        float best = 1e9f;
+        for (std::size_t g = 0; g < means.size(); ++g) {
+            float d = ColourDistance(weighted(means[g]), weighted(s.colour));
+            if (d < best) best = d, s.group = static_cast<int>(g);
+        }
+    }
+    return static_cast<int>(means.size());
+}
+
+std::vector<int> GroupSizes(const Board& board, int groups) {
+    std::vector<int> sizes(groups);
+    for (const Square& s : board)
+        ++sizes[s.group];
+    return sizes;
+}
+
+std::vector<int> LargestGroup(const Board& board, int groups) {
+    std::vector<int> sizes = GroupSizes(board, groups);
+    int largest = int(std::max_element(sizes.begin(), sizes.end()) - sizes.begin());
+    std::vector<int> members;
+    for (int i = 0; i < Squares; ++i)
+        if (board[i].group == largest) members.push_back(i);
+    return members;
+}
+
+// The game's premium squares: T triple word, D double word, t triple letter, d double letter.
+constexpr const char* Premiums[BoardSide] = {
+    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
+    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
+    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
+};
+
+// Groups of a premium square's colour: several squares, all on premium squares of one kind.
+// Whatever their labels look like at a small size, they are empty squares.
+std::vector<bool> PremiumGroups(const Board& board, int groups) {
+    std::vector<char> kind(groups, 0);
+    std::vector<int> sizes = GroupSizes(board, groups);
+    std::vector<bool> premium(groups, true);
+    for (int i = 0; i < Squares; ++i) {
+        char k = Premiums[i / BoardSide][i % BoardSide];
+        int g = board[i].group;
+        if (k == '.' || (kind[g] && kind[g] != k)) premium[g] = false;
+        kind[g] = k;
+    }
+    for (int g = 0; g < groups; ++g)
+        premium[g] = premium[g] && sizes[g] >= 2;
+    return premium;
+}
+
+template <typename Value>
+Value Median(std::vector<Value> values, Value none) {
+    if (values.empty()) return none;
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// A colour group of several squares holds tiles when most of its squares show one letter
+// each. A square of a colour of its own (a blank drawn in another colour, or a premium
+// square with a sign such as a star) is a tile when its shape is about as close to a letter
+// as the letters of the other tiles are.
+void MarkTiles(Board& board, int groups) {
+    std::vector<int> sizes = GroupSizes(board, groups), letters(groups);
+    for (const Square& s : board)
+        letters[s.group] += s.ink.letter;
+    std::vector<float> distances;
+    for (const Square& s : board)
+        if (sizes[s.group] > LoneColour && 2 * letters[s.group] > sizes[s.group] && s.ink.letter)
+            distances.push_back(s.ink.guess.distance);
+    float farthest = LoneLetterDistance * Median(distances, DefaultLetterDistance);
+    std::vector<bool> premium = PremiumGroups(board, groups);
+    for (Square& s : board) {
+        if (premium[s.group])
+            s.tile = false;
+        else if (sizes[s.group] > LoneColour)
+            s.tile = 2 * letters[s.group] > sizes[s.group];
+        else
+            s.tile = s.ink.letter && s.ink.guess.distance <= farthest;
+    }
+}
+
+// The height and the top of an ordinary tile's letter, as shares of the square's side.
+struct LetterSize {
+    float height = 0;
+    float top = 0;
+};
+
+LetterSize UsualLetterSize(const Board& board) {
+    std::vector<float> heights, tops;
+    for (const Square& s : board) {
+        if (!s.tile || !s.ink.letter) continue;
+        heights.push_back(s.ink.height);
+        tops.push_back(s.ink.top);
+    }
+    return {Median(heights, 0.0f), Median(tops, 0.0f)};
+}
+
+// A small letter: its shape is a small letter's, and unless that letter rises as high as a
+// capital or hangs below the line, it is shorter than a capital or starts lower.
+bool SmallLetter(const TileInk& ink, LetterSize usual) {
+    if (!ink.letter || !ink.guess.smallShape || ink.guess.margin < SureSmallShape) return false;
+    char small = static_cast<char>(std::tolower(ink.guess.letter));
+    if (std::strchr(TallSmallLetters, small)) return true;
+    if (std::strchr(HangingSmallLetters, small)) return ink.guess.margin >= SureHangingShape;
+    return ink.height < ShorterThanCapital * usual.height || ink.top > usual.top + LowerTop;
+}
+
+// The ways a look may draw blanks: another colour, no value digit, a small letter.
+// Each cue is trusted only when it picks out at most two tiles; beyond that the tiles it
+// picks are only marked unsure.
+void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& blank,
+                std::array<bool, Squares>& doubtful) {
+    int tiles = 0, digits = 0;
+    for (const Square& s : board)
+        if (s.tile && s.group == tileGroup) ++tiles, digits += s.ink.valueDigit;
+    bool valuesShown = tiles > 0 && digits * 4 >= tiles * 3;
+    LetterSize usual = UsualLetterSize(board);
+    std::array<std::function<bool(const Square&)>, 3> cues{
+        [&](const Square& s) { return s.group != tileGroup; },
+        [&](const Square& s) { return valuesShown && !s.ink.valueDigit; },
+        [&](const Square& s) { return SmallLetter(s.ink, usual); },
+    };
+    for (const auto& cue : cues) {
+        std::vector<int> picked;
+        for (int i = 0; i < Squares; ++i)
+            if (board[i].tile && cue(board[i])) picked.push_back(i);
+        for (int i : picked)
+            (picked.size() <= MostBlanks ? blank : doubtful)[i] = true;
+    }
+}
+
+int TileGroup(const Board& board, int groups) {
+    std::vector<int> counts(groups);
+    for (const Square& s : board)
+        counts[s.group] += s.tile;
+    return int(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+std::vector<cv::Vec3f> GroupMeans(const Board& board, int groups) {
+    std::vector<cv::Vec3f> sums(groups);
+    std::vector<int> counts(groups);
+    for (const Square& s : board)
+        sums[s.group] += s.colour, ++counts[s.group];
+    for (int g = 0; g < groups; ++g)
+        sums[g] /= float(std::max(1, counts[g]));
+    return sums;
+}
+
+}  // namespace
+
+TileLook ReadSquares(const cv::Mat& lab, BoardReading& reading) {
+    Board board;
+    for (int i = 0; i < Squares; ++i) {
+        cv::Rect square(i % BoardSide * SquarePixels, i / BoardSide * SquarePixels, SquarePixels,
+                        SquarePixels);
+        board[i].colour = BackgroundColour(lab, square);
+        board[i].ink = ReadTileInk(lab, square, board[i].colour);
+    }
+    // Plain squares first by hue, which uneven light changes little, then by the whole colour.
+    EvenOutLight(board, LargestGroup(board, GroupColours(board, {0.3f, 1, 1}, SameColour)));
+    int groups = GroupColours(board, {1, 1, 1}, SameColour);
+    MarkTiles(board, groups);
+    int tileGroup = TileGroup(board, groups);
+    std::array<bool, Squares> blank{}, doubtful{};
+    FindBlanks(board, tileGroup, blank, doubtful);
+
+    TileLook look;
+    std::vector<cv::Vec3f> means = GroupMeans(board, groups);
+    for (int i = 0; i < Squares; ++i) {
+        const Square& s = board[i];
+        char& symbol = reading.squares[i / BoardSide][i % BoardSide];
+        float& confidence = reading.confidence[i / BoardSide][i % BoardSide];
+        symbol = '.';
+        confidence = s.ink.letter ? 1 - s.ink.guess.margin : 1;
+        if (s.tile) {
+            look.found = true;
+            symbol = blank[i] ? char(std::tolower(s.ink.guess.letter)) : s.ink.guess.letter;
+            confidence = s.ink.letter ? s.ink.guess.margin : 0;
+            if (s.group != tileGroup && std::find(look.others.begin(), look.others.end(),
+                                                  means[s.group]) == look.others.end())
+                look.others.push_back(means[s.group]);
+        }
+        reading.unsure[i / BoardSide][i % BoardSide] =
+            doubtful[i] || confidence < 0.15f || s.tile != s.ink.letter;
+    }
+    look.colour = means[tileGroup];
+    return look;
+}
+
+}  // namespace zelor::scan

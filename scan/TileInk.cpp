@@ -1,0 +1,162 @@
+#include "scan/TileInk.h"
+
+#include <algorithm>
+#include <opencv2/imgproc.hpp>
+#include <vector>
+
+namespace zelor::scan {
+
+namespace {
+
+constexpr float MinInkContrast = 30;  // Lab distance below which nothing counts as ink
+// Where a tile's value digit sits: right of and below these shares of the side.
+constexpr float DigitCornerX = 0.66f;
+constexpr float DigitCornerY = 0.62f;
+
+struct Shape {
+    cv::Rect box;
+    int label = 0;
+};
+
+bool Touches(const cv::Rect& box, const cv::Size& area) {
+    return box.x <= 0 || box.y <= 0 || box.br().x >= area.width || box.br().y >= area.height;
+}
+
+int Overlap(int a0, int a1, int b0, int b1) {
+    return std::max(0, std::min(a1, b1) - std::max(a0, b0));
+}
+
+// The pixels far enough from the background colour, by Otsu's threshold on that distance.
+cv::Mat InkMask(const cv::Mat& lab, cv::Vec3f background) {
+    cv::Mat distance8;
+    ColourDistances(lab, background).convertTo(distance8, CV_8U);
+    cv::Mat mask;
+    double otsu = cv::threshold(distance8, mask, 0, 255, cv::THRESH_BINARY | cv::THRESH_OTSU);
+    cv::threshold(distance8, mask, std::max(otsu, double(MinInkContrast)), 255, cv::THRESH_BINARY);
+    return mask;
+}
+
+}  // namespace
+
+cv::Mat ToLab(const cv::Mat& bgr) {
+    cv::Mat scaled, lab;
+    bgr.convertTo(scaled, CV_32F, 1.0 / 255);
+    cv::cvtColor(scaled, lab, cv::COLOR_BGR2Lab);
+    return lab.mul(cv::Scalar(255.0 / 100, 1, 1)) + cv::Scalar(0, 128, 128);
+}
+
+cv::Mat ColourDistances(const cv::Mat& lab, cv::Vec3f colour) {
+    cv::Mat difference = lab - cv::Scalar(colour[0], colour[1], colour[2]);
+    cv::Mat squared = difference.mul(difference), distance;
+    cv::transform(squared, distance, cv::Matx13f(1, 1, 1));
+    cv::sqrt(distance, distance);
+    return distance;
+}
+
+float ColourDistance(cv::Vec3f a, cv::Vec3f b) {
+    return static_cast<float>(cv::norm(a - b));
+}
+
+cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
+    int outer = std::max(1, square.width / 10), inner = std::max(2, square.width * 22 / 100);
+    std::vector<float> channels[3];
+    for (int y = outer; y < square.height - outer; ++y) {
+        const auto* row = lab.ptr<cv::Vec3f>(square.y + y) + square.x;
+        bool bandRow = y < inner || y >= square.height - inner;
+        for (int x = outer; x < square.width - outer; ++x) {
+            if (!bandRow && x >= inner && x < square.width - inner) continue;
+            for (int c = 0; c < 3; ++c)
+                channels[c].push_back(row[x][c]);
+        }
+    }
+    cv::Vec3f median;
+    for (int c = 0; c < 3; ++c) {
+        auto& values = channels[c];
+        if (values.empty()) return median;
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        median[c] = values[values.size() / 2];
+    }
+    return median;
+}
+
+TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
+    float side = static_cast<float>(square.width);
+    int inset = std::max(1, square.width * 6 / 100);
+    cv::Rect inside(square.x + inset, square.y + inset, square.width - 2 * inset,
+                    square.height - 2 * inset);
+    cv::Mat mask = InkMask(lab(inside), background);
+    cv::Mat labels, stats, centroids;
+    int count = cv::connectedComponentsWithStats(mask, labels, stats, centroids, 8, CV_32S);
+    std::vector<Shape> shapes;
+    float minArea = 0.002f * side * side;
+    for (int i = 1; i < count; ++i) {
+        cv::Rect box(stats.at<int>(i, cv::CC_STAT_LEFT), stats.at<int>(i, cv::CC_STAT_TOP),
+                     stats.at<int>(i, cv::CC_STAT_WIDTH), stats.at<int>(i, cv::CC_STAT_HEIGHT));
+        if (stats.at<int>(i, cv::CC_STAT_AREA) >= minArea) shapes.push_back({box, i});
+    }
+    // The main shape: the largest one whose centre is near the middle, clear of the edges.
+    auto central = [&](const Shape& s) {
+        cv::Point2f c = (cv::Point2f(s.box.tl()) + cv::Point2f(s.box.br())) * 0.5f +
+                        cv::Point2f(float(inset), float(inset));
+        return !Touches(s.box, mask.size()) && c.x > 0.2f * side && c.x < 0.8f * side &&
+               c.y > 0.2f * side && c.y < 0.8f * side;
+    };
+    const Shape* main = nullptr;
+    for (const Shape& s : shapes)
+        if (central(s) && (!main || s.box.area() > main->box.area())) main = &s;
+    TileInk ink;
+    bool sideBySide = false;
+    cv::Rect letterBox;
+    cv::Mat letterMask = cv::Mat::zeros(mask.size(), CV_8U);
+    for (const Shape& s : shapes) {
+        cv::Point2f c = (cv::Point2f(s.box.tl()) + cv::Point2f(s.box.br())) * 0.5f;
+        float h = float(s.box.height) / side;
+        bool digit = &s != main && c.x > 0.55f * side && c.y > 0.5f * side && h > 0.06f &&
+                     h < 0.4f && (!main || s.box.height * 10 < main->box.height * 9);
+        bool part =
+            main && !digit && !Touches(s.box, mask.size()) &&
+            2 * Overlap(s.box.x, s.box.br().x, main->box.x, main->box.br().x) >= s.box.width;
+        if (digit) {
+            ink.valueDigit = true;
+        } else if (part) {
+            letterBox = letterBox.area() ? (letterBox | s.box) : s.box;
+            letterMask.setTo(255, labels == s.label);
+        } else if (main && !Touches(s.box, mask.size()) &&
+                   s.box.height * 10 >= main->box.height * 6 &&
+                   s.box.height <= 2 * main->box.height &&
+                   2 * Overlap(s.box.y, s.box.br().y, main->box.y, main->box.br().y) >=
+                       s.box.height) {
+            sideBySide = true;  // two characters: a label such as TW or 3L
+        }
+    }
+    if (!main) return ink;
+    ink.height = float(letterBox.height) / side;
+    ink.top = float(letterBox.y + inset) / side;
+    ink.guess = ClassifyGlyph(letterMask(letterBox));
+    // On a small tile the value digit may touch the letter: the letter is then also read
+    // without the digit's corner, and the closer reading is kept.
+    if (!ink.valueDigit) {
+        int cornerX = static_cast<int>(DigitCornerX * side) - inset;
+        int cornerY = static_cast<int>(DigitCornerY * side) - inset;
+        cv::Mat trimmed = letterMask.clone();
+        trimmed(cv::Rect(cornerX, cornerY, trimmed.cols - cornerX, trimmed.rows - cornerY)) = 0;
+        cv::Rect trimmedBox = cv::boundingRect(trimmed);
+        if (trimmedBox.area() > 0 && trimmedBox != letterBox) {
+            GlyphGuess trimmedGuess = ClassifyGlyph(trimmed(trimmedBox));
+            if (trimmedGuess.distance < ink.guess.distance) {
+                ink.guess = trimmedGuess;
+                ink.valueDigit = true;
+                letterBox = trimmedBox;
+                ink.height = float(letterBox.height) / side;
+                ink.top = float(letterBox.y + inset) / side;
+            }
+        }
+    }
+    float width = float(letterBox.width) / side;
+    // A line of small text (LETTRE, DOUBLE) is wider than any letter.
+    ink.letter = !sideBySide && ink.height >= 0.28f && ink.height <= 0.92f && width <= 0.9f &&
+                 width <= 1.6f * ink.height;
+    return ink;
+}
+
+}  // namespace zelor::scan

@@ -1,0 +1,152 @@
+#include "ScanScoring.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "scan/BoardScan.h"
+
+namespace zelor::scan {
+
+namespace {
+
+// The premium squares of the game's board, as the generator draws them.
+constexpr const char* Premiums[BoardSide] = {
+    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
+    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
+    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
+};
+
+struct Truth {
+    std::string look;
+    std::vector<std::string> rows;
+    std::string rack;
+    bool blanksVisible = false;
+};
+
+Truth ReadTruth(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    Truth truth;
+    std::string line;
+    std::getline(in, line);
+    truth.look = line.substr(0, line.find(' '));
+    for (int r = 0; r < BoardSide && std::getline(in, line); ++r)
+        truth.rows.push_back(line);
+    std::getline(in, line);
+    truth.rack = line.size() > 6 ? line.substr(6) : "";
+    std::getline(in, line);
+    truth.blanksVisible = line.ends_with('1');
+    return truth;
+}
+
+void Score(const Truth& truth, const BoardReading& reading, const std::string& name,
+           LookScore& score) {
+    score.squares += BoardSide * BoardSide;
+    if (reading.status != ScanStatus::Read) {
+        ++score.unread;
+        score.misread.push_back(name + ": no board (" + reading.message + ")");
+        return;
+    }
+    int right = 0, premiumLetters = 0;
+    for (int r = 0; r < BoardSide; ++r) {
+        for (int c = 0; c < BoardSide; ++c) {
+            char want = truth.rows[r][c], got = reading.squares[r][c];
+            right += want == got;
+            if (want == '.' && got != '.' && Premiums[r][c] != '.') ++premiumLetters;
+            bool blank = want >= 'a' && want <= 'z';
+            if (blank && truth.blanksVisible) ++score.blanks, score.blanksFound += got == want;
+            if (want != got) {
+                char text[64];
+                std::snprintf(text, sizeof text, ": row %d col %d %c->%c", r + 1, c + 1, want, got);
+                score.misread.push_back(name + text);
+            }
+        }
+    }
+    score.squaresRight += right;
+    if (right * 10 < BoardSide * BoardSide * 9)
+        ++score.misplaced;
+    else
+        score.premiumLetters += premiumLetters;
+    if (!truth.rack.empty()) {
+        ++score.racks;
+        score.racksRight += reading.rack == truth.rack;
+        if (reading.rack != truth.rack)
+            score.misread.push_back(name + ": rack " + truth.rack + "->" + reading.rack);
+    }
+}
+
+void Add(LookScore& total, const LookScore& one) {
+    for (int LookScore::*count :
+         {&LookScore::pictures, &LookScore::unread, &LookScore::misplaced, &LookScore::squares,
+          &LookScore::squaresRight, &LookScore::blanks, &LookScore::blanksFound,
+          &LookScore::premiumLetters, &LookScore::racks, &LookScore::racksRight})
+        total.*count += one.*count;
+    total.seconds += one.seconds;
+    total.cpuSeconds += one.cpuSeconds;
+    total.misread.insert(total.misread.end(), one.misread.begin(), one.misread.end());
+}
+
+double Share(int part, int whole) {
+    return whole ? 100.0 * part / whole : 100.0;
+}
+
+}  // namespace
+
+std::map<std::string, LookScore> ScoreFolder(const std::string& folder) {
+    std::map<std::string, LookScore> scores;
+    std::vector<std::filesystem::path> pictures;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        auto extension = entry.path().extension();
+        if (extension == ".png" || extension == ".jpg") pictures.push_back(entry.path());
+    }
+    std::sort(pictures.begin(), pictures.end());
+    for (const auto& picture : pictures) {
+        auto truthFile = picture;
+        Truth truth = ReadTruth(truthFile.replace_extension(".txt"));
+        std::ifstream in(picture, std::ios::binary);
+        std::vector<unsigned char> bytes(std::istreambuf_iterator<char>(in), {});
+        auto start = std::chrono::steady_clock::now();
+        std::clock_t cpuStart = std::clock();
+        BoardReading reading = ReadBoardPicture(bytes);
+        double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+        LookScore& score = scores[truth.look];
+        ++score.pictures;
+        score.seconds += spent.count();
+        score.cpuSeconds += cpu;
+        Score(truth, reading, picture.filename().string(), score);
+    }
+    LookScore all;
+    for (const auto& [look, score] : scores)
+        Add(all, score);
+    scores["all"] = all;
+    return scores;
+}
+
+std::string FormatScores(const std::map<std::string, LookScore>& scores) {
+    std::ostringstream out;
+    char line[240];
+    std::snprintf(line, sizeof line, "%-10s %8s %9s %7s %10s %9s %8s %8s %9s %9s\n", "look",
+                  "pictures", "squares%", "unread", "misplaced", "blanks%", "premium", "racks%",
+                  "s/picture", "cpu s");
+    out << line;
+    auto row = [&](const std::string& look, const LookScore& s) {
+        double pictures = std::max(1, s.pictures);
+        std::snprintf(line, sizeof line, "%-10s %8d %9.3f %7d %10d %9.1f %8d %8.1f %9.3f %9.3f\n",
+                      look.c_str(), s.pictures, Share(s.squaresRight, s.squares), s.unread,
+                      s.misplaced, Share(s.blanksFound, s.blanks), s.premiumLetters,
+                      Share(s.racksRight, s.racks), s.seconds / pictures, s.cpuSeconds / pictures);
+        out << line;
+    };
+    for (const auto& [look, score] : scores)
+        if (look != "all") row(look, score);
+    row("all", scores.at("all"));
+    return out.str();
+}
+
+}  // namespace zelor::scan
