@@ -87,8 +87,11 @@ std::string Describe(char c) {
 
 std::string Describe(std::string_view text, std::size_t offset) {
     const std::size_t length = Utf8SequenceLength(text, offset);
-    if (length > 1) return "'" + std::string(text.substr(offset, length)) + "'";
-    return Describe(text[offset]);
+    if (length <= 1) return Describe(text[offset]);
+    std::string quoted(1, '\'');
+    quoted.append(text.substr(offset, length));
+    quoted += '\'';
+    return quoted;
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lowerName) {
