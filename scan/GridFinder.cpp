@@ -312,6 +312,7 @@ std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture) {
     double scale = std::min(1.0, double(WorkSide) / std::max(picture.cols, picture.rows));
     cv::Mat work;
     cv::resize(picture, work, cv::Size(), scale, scale, cv::INTER_AREA);
+    cv::Mat plain = work.clone();
     cv::Point2f workFrame = Frame(work);
     std::vector<Quad> candidates = CandidateQuads(work);
     if (std::optional<Quad> regular = RegularRegion(work)) candidates.push_back(*regular);
@@ -335,8 +336,12 @@ std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture) {
         }
         if (placement.strength > best.strength && Squarish(placement.corners)) best = placement;
     }
-    if (best.strength < MinStrength) return std::nullopt;
     Shift(best.corners, -workFrame);
+    // The frame helps to place a board cut by the picture's edge, but only the picture's own
+    // lines tell a board from clutter.
+    if (best.strength < MinStrength ||
+        PlaceGrid(plain, best.corners, ProbeCell, ProbeBorder, 0.9, 1.1).strength < MinStrength)
+        return std::nullopt;
     for (cv::Point2f& p : best.corners)
         p /= float(scale);
     // Placed again on the full picture, a little larger, with steps close to a square.
