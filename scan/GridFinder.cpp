@@ -21,7 +21,10 @@ constexpr double LineCap = 4;
 constexpr int FineCell = 40;  // the grid is then placed again at this size
 constexpr double MinStrength = 0.8;
 constexpr int MaxCandidates = 40;
+constexpr std::size_t MaxPieces = 6;  // the largest outlines are also tried two by two
 constexpr double MinBoardSide = 100;  // pixels of the searched picture
+constexpr int FrameWidth = 4;         // pixels of frame on a side of the picture
+constexpr double VariedSide = 30;     // colour deviation along a side that cuts through things
 
 // Top left, top right, bottom right, bottom left.
 Quad OrderCorners(const std::vector<cv::Point2f>& points) {
@@ -55,6 +58,20 @@ bool Squarish(const Quad& quad) {
     return shortest >= MinBoardSide && longest <= 1.35 * shortest;
 }
 
+// The corners of a convex outline: its own when it has four sides, else those of the
+// rectangle around it when it nearly fills that.
+std::optional<Quad> QuadOf(const std::vector<cv::Point>& hull) {
+    std::vector<cv::Point> poly;
+    cv::approxPolyDP(hull, poly, 0.02 * cv::arcLength(hull, true), true);
+    if (poly.size() == 4 && cv::isContourConvex(poly))
+        return OrderCorners(std::vector<cv::Point2f>(poly.begin(), poly.end()));
+    cv::RotatedRect box = cv::minAreaRect(hull);
+    if (cv::contourArea(hull) < 0.85 * box.size.area()) return std::nullopt;
+    std::vector<cv::Point2f> points(4);
+    box.points(points.data());
+    return OrderCorners(points);
+}
+
 // The four-sided outlines among the picture's edges that are large enough to be a board.
 std::vector<Quad> CandidateQuads(const cv::Mat& picture) {
     std::vector<cv::Mat> channels;
@@ -69,27 +86,29 @@ std::vector<Quad> CandidateQuads(const cv::Mat& picture) {
     std::vector<std::vector<cv::Point>> contours;
     cv::findContours(edges, contours, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
     double minArea = std::pow(std::min(picture.cols, picture.rows) * 0.12, 2);
-    std::vector<std::pair<double, Quad>> found;
+    std::vector<std::vector<cv::Point>> hulls;
     for (const auto& outline : contours) {
         // The hull closes an outline that the edges left open.
-        std::vector<cv::Point> contour;
-        cv::convexHull(outline, contour);
-        double area = cv::contourArea(contour);
-        if (area < minArea) continue;
-        std::vector<cv::Point> poly;
-        cv::approxPolyDP(contour, poly, 0.02 * cv::arcLength(contour, true), true);
-        std::vector<cv::Point2f> corners;
-        if (poly.size() == 4 && cv::isContourConvex(poly)) {
-            corners.assign(poly.begin(), poly.end());
-        } else {
-            cv::RotatedRect box = cv::minAreaRect(contour);
-            if (area < 0.85 * box.size.area()) continue;
-            cv::Point2f points[4];
-            box.points(points);
-            corners.assign(points, points + 4);
-        }
-        found.emplace_back(area, OrderCorners(corners));
+        hulls.emplace_back();
+        cv::convexHull(outline, hulls.back());
+        if (cv::contourArea(hulls.back()) < minArea) hulls.pop_back();
     }
+    std::sort(hulls.begin(), hulls.end(),
+              [](auto& a, auto& b) { return cv::contourArea(a) > cv::contourArea(b); });
+    // A board without a frame, on a background as dark as its tiles, loses its outline where
+    // tiles touch its edge: a row or column of tiles across it splits it into two outlines.
+    std::size_t pieces = std::min(hulls.size(), MaxPieces);
+    for (std::size_t i = 0; i < pieces; ++i)
+        for (std::size_t j = i + 1; j < pieces; ++j) {
+            std::vector<cv::Point> both = hulls[i];
+            both.insert(both.end(), hulls[j].begin(), hulls[j].end());
+            hulls.emplace_back();
+            cv::convexHull(both, hulls.back());
+        }
+    std::vector<std::pair<double, Quad>> found;
+    for (const auto& hull : hulls)
+        if (std::optional<Quad> quad = QuadOf(hull))
+            found.emplace_back(cv::contourArea(hull), *quad);
     std::sort(found.begin(), found.end(), [](auto& a, auto& b) { return a.first > b.first; });
     std::vector<Quad> quads;
     for (const auto& entry : found) {
@@ -235,6 +254,37 @@ std::optional<Quad> RegularRegion(const cv::Mat& picture) {
     return region;
 }
 
+// The picture with a thin frame, of a colour far from its own, on each side that cuts through
+// varied content: a board cut by the picture's edge (a tight crop, a board flush with the
+// screen's side) then still has an edge line there. Sides along a plain bar or background
+// stay unframed, so that no line appears where there is none. Returns the frame's top left.
+cv::Point2f Frame(cv::Mat& picture) {
+    cv::Rect sides[4] = {{0, 0, picture.cols, 1},
+                         {0, 0, 1, picture.rows},
+                         {0, picture.rows - 1, picture.cols, 1},
+                         {picture.cols - 1, 0, 1, picture.rows}};
+    int widths[4];
+    for (int i = 0; i < 4; ++i) {
+        cv::Scalar mean, deviation;
+        cv::meanStdDev(picture(sides[i]), mean, deviation);
+        double most = std::max({deviation[0], deviation[1], deviation[2]});
+        widths[i] = most > VariedSide ? FrameWidth : 0;
+    }
+    cv::Scalar colour = cv::mean(picture);
+    for (int c = 0; c < 3; ++c)
+        colour[c] = colour[c] < 128 ? 255 : 0;
+    cv::Mat framed;
+    cv::copyMakeBorder(picture, framed, widths[0], widths[2], widths[1], widths[3],
+                       cv::BORDER_CONSTANT, colour);
+    picture = framed;
+    return {float(widths[1]), float(widths[0])};
+}
+
+void Shift(Quad& quad, cv::Point2f by) {
+    for (cv::Point2f& p : quad)
+        p += by;
+}
+
 }  // namespace
 
 cv::Mat StraightenGrid(const cv::Mat& picture, const Quad& corners, int cell, double border) {
@@ -262,6 +312,8 @@ std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture) {
     double scale = std::min(1.0, double(WorkSide) / std::max(picture.cols, picture.rows));
     cv::Mat work;
     cv::resize(picture, work, cv::Size(), scale, scale, cv::INTER_AREA);
+    cv::Mat plain = work.clone();
+    cv::Point2f workFrame = Frame(work);
     std::vector<Quad> candidates = CandidateQuads(work);
     if (std::optional<Quad> regular = RegularRegion(work)) candidates.push_back(*regular);
     std::vector<Placement> placements;
@@ -284,12 +336,21 @@ std::optional<BoardGrid> FindBoardGrid(const cv::Mat& picture) {
         }
         if (placement.strength > best.strength && Squarish(placement.corners)) best = placement;
     }
-    if (best.strength < MinStrength) return std::nullopt;
+    Shift(best.corners, -workFrame);
+    // The frame helps to place a board cut by the picture's edge, but only the picture's own
+    // lines tell a board from clutter.
+    if (best.strength < MinStrength ||
+        PlaceGrid(plain, best.corners, ProbeCell, ProbeBorder, 0.9, 1.1).strength < MinStrength)
+        return std::nullopt;
     for (cv::Point2f& p : best.corners)
         p /= float(scale);
     // Placed again on the full picture, a little larger, with steps close to a square.
-    Placement fine = PlaceGrid(picture, best.corners, FineCell, 0.4, 0.96, 1.04);
+    cv::Mat framed = picture.clone();
+    cv::Point2f frame = Frame(framed);
+    Shift(best.corners, frame);
+    Placement fine = PlaceGrid(framed, best.corners, FineCell, 0.4, 0.96, 1.04);
     if (fine.strength > 0) best.corners = fine.corners;
+    Shift(best.corners, -frame);
     return BoardGrid{best.corners, best.strength};
 }
 

@@ -9,9 +9,13 @@ namespace zelor::scan {
 namespace {
 
 constexpr float MinInkContrast = 30;  // Lab distance below which nothing counts as ink
-// Where a tile's value digit sits: right of and below these shares of the side.
-constexpr float DigitCornerX = 0.66f;
-constexpr float DigitCornerY = 0.62f;
+// Where a tile's value digit may sit: right of and below these shares of the side; a
+// reading without that corner must be closer than this share of the whole ink's reading.
+struct DigitCorner {
+    float x, y, gain;
+};
+constexpr DigitCorner DigitCorners[] = {
+    {0.66f, 0.62f, 1.0f}, {0.64f, 0.45f, 0.75f}, {0.62f, 0.30f, 0.6f}};
 
 struct Shape {
     cv::Rect box;
@@ -111,8 +115,10 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     for (const Shape& s : shapes) {
         cv::Point2f c = (cv::Point2f(s.box.tl()) + cv::Point2f(s.box.br())) * 0.5f;
         float h = float(s.box.height) / side;
-        bool digit = &s != main && c.x > 0.55f * side && c.y > 0.5f * side && h > 0.06f &&
-                     h < 0.4f && (!main || s.box.height * 10 < main->box.height * 9);
+        // Not the background showing in a rounded tile's lower right corner.
+        bool inCorner = s.box.br().x >= mask.cols && s.box.br().y >= mask.rows;
+        bool digit = &s != main && !inCorner && c.x > 0.55f * side && c.y > 0.5f * side &&
+                     h > 0.06f && h < 0.4f && (!main || s.box.height * 10 < main->box.height * 9);
         bool part =
             main && !digit && !Touches(s.box, mask.size()) &&
             2 * Overlap(s.box.x, s.box.br().x, main->box.x, main->box.br().x) >= s.box.width;
@@ -134,22 +140,30 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     ink.top = float(letterBox.y + inset) / side;
     ink.guess = ClassifyGlyph(letterMask(letterBox));
     // On a small tile the value digit may touch the letter: the letter is then also read
-    // without the digit's corner, and the closer reading is kept.
+    // without the digit's corner, and the closer reading is kept. A digit drawn large for
+    // its tile reaches higher: the higher the cut, the closer its reading must be, since a
+    // letter's own right part (the leg of an R) is cut too.
     if (!ink.valueDigit) {
-        int cornerX = static_cast<int>(DigitCornerX * side) - inset;
-        int cornerY = static_cast<int>(DigitCornerY * side) - inset;
-        cv::Mat trimmed = letterMask.clone();
-        trimmed(cv::Rect(cornerX, cornerY, trimmed.cols - cornerX, trimmed.rows - cornerY)) = 0;
-        cv::Rect trimmedBox = cv::boundingRect(trimmed);
-        if (trimmedBox.area() > 0 && trimmedBox != letterBox) {
+        float untrimmed = ink.guess.distance;
+        cv::Rect trimmedLetter;
+        for (const DigitCorner& corner : DigitCorners) {
+            int cornerX = static_cast<int>(corner.x * side) - inset;
+            int cornerY = static_cast<int>(corner.y * side) - inset;
+            cv::Mat trimmed = letterMask.clone();
+            trimmed(cv::Rect(cornerX, cornerY, trimmed.cols - cornerX, trimmed.rows - cornerY)) = 0;
+            cv::Rect trimmedBox = cv::boundingRect(trimmed);
+            if (trimmedBox.area() == 0 || trimmedBox == letterBox) continue;
             GlyphGuess trimmedGuess = ClassifyGlyph(trimmed(trimmedBox));
-            if (trimmedGuess.distance < ink.guess.distance) {
+            if (trimmedGuess.distance < std::min(ink.guess.distance, corner.gain * untrimmed)) {
                 ink.guess = trimmedGuess;
                 ink.valueDigit = true;
-                letterBox = trimmedBox;
-                ink.height = float(letterBox.height) / side;
-                ink.top = float(letterBox.y + inset) / side;
+                trimmedLetter = trimmedBox;
             }
+        }
+        if (trimmedLetter.area() > 0) {
+            letterBox = trimmedLetter;
+            ink.height = float(letterBox.height) / side;
+            ink.top = float(letterBox.y + inset) / side;
         }
     }
     float width = float(letterBox.width) / side;

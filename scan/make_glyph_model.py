@@ -58,7 +58,8 @@ def main():
         for letter in LETTERS:
             if letter == "l" and "Sans" in path:
                 continue  # the same bar as I: an I on a tile is far more common
-            for size, thicken in ((12, False), (16, False), (24, False), (40, False), (40, True)):
+            for size, thicken in ((11, False), (12, False), (12, True), (16, False), (24, False),
+                                  (40, False), (40, True)):
                 small, ratio = shape(render(path, letter, size, thicken))
                 rows.append((letter, small, ratio))
     with open(sys.argv[1], "w") as out:
