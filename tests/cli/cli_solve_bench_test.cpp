@@ -82,7 +82,7 @@ TEST_F(SolveTest, BadBoardsAndArgumentsAreRefused) {
                            ": line 4, column 5: '*' is not '.', a letter A-Z or a blank a-z\n");
     const std::vector<std::string> cases[] = {
         {"solve", "--list", list, "--keep", "0", "AB"},
-        {"solve", "--list", list, "--values", "scrabble", "AB"},
+        {"solve", "--list", list, "--values", "bogus", "AB"},
         {"solve", "--list", list, "--lang", "de", "AB"},
         {"solve", "--list", list, "--board", (folder / "missing").string(), "AB"},
         {"solve", "--list", (folder / "missing").string(), "AB"},

@@ -42,9 +42,9 @@ TEST(Cgp, OptionalFieldsAndOperations) {
     };
     const Case cases[] = {
         {EmptyBoard, {}, {}, 0, ""},
-        {EmptyBoard + " AELNOQT/ 0/0 0 lex NWL18; lm -2;", {"AELNOQT", ""}, {0, 0}, 0, "NWL18"},
+        {EmptyBoard + " AELNOQT/ 0/0 0 lex TWL98; lm -2;", {"AELNOQT", ""}, {0, 0}, 0, "TWL98"},
         {EmptyBoard + " /ABCDEF 357/289 5", {"", "ABCDEF"}, {357, 289}, 5, ""},
-        {EmptyBoard + " lex CSW21;", {}, {}, 0, "CSW21"},
+        {EmptyBoard + " lex SOWPODS;", {}, {}, 0, "SOWPODS"},
         {EmptyBoard + " aeq?/ 12/-4 bdn CrosswordGame; tmr 10000/-2500; lex  FRA20 ;",
          {"AEQ?", ""},
          {12, -4},

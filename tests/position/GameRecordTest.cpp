@@ -19,7 +19,7 @@ TEST(GameRecord, AnnotatedGameWithAWithdrawnPhony) {
     const GameRecord record = Read(Fixture("annotated.gcg"));
     EXPECT_EQ(record.nicks, (std::array<std::string, 2>{"ana_b", "kim"}));
     EXPECT_EQ(record.names, (std::array<std::string, 2>{"Ana Bertin", "Kim Ode Lang"}));
-    EXPECT_EQ(record.lexicon, "CSW21");
+    EXPECT_EQ(record.lexicon, "SOWPODS");
     EXPECT_EQ(record.note, "Club night, board 3.");
     ASSERT_EQ(record.moves.size(), 13u);
     const MoveKind kinds[] = {MoveKind::Play,   MoveKind::Play,           MoveKind::Withdrawn,
@@ -55,7 +55,7 @@ TEST(GameRecord, StepsGiveTheRackScoresAndMoveOfThePlayerToMove) {
     const GameStep afterPhony = StepOf(record, 3);
     EXPECT_EQ(afterPhony.position.RackToMove(), "?ENNOST");
     EXPECT_EQ(afterPhony.position.scores, (std::vector<int>{32, 0}));
-    EXPECT_EQ(afterPhony.position.lexicon, "CSW21");
+    EXPECT_EQ(afterPhony.position.lexicon, "SOWPODS");
     EXPECT_EQ(afterPhony.next->player, 0);
 
     const GameStep kimToMove = StepOf(record, 6);
@@ -88,7 +88,7 @@ TEST(GameRecord, CrLfGameEndedBySixScorelessTurns) {
 TEST(GameRecord, PartialRacksThroughLettersAndFinalRacks) {
     const GameRecord record = Read(Fixture("partial-racks.gcg"));
     EXPECT_EQ(record.names[1], "Zoë Ørsted");
-    EXPECT_EQ(record.lexicon, "NWL20");
+    EXPECT_EQ(record.lexicon, "TWL98");
     EXPECT_EQ(record.finalRacks, (std::array<std::string, 2>{"AEINRST", "?CEHIOU"}));
     EXPECT_EQ(record.boards.back(),
               SquaresWith({"8 G GUM", "9 H PEW", "10 J EF", "11 J A", "12 J LOrD"}));
