@@ -29,7 +29,7 @@ struct RecordBuilder {
 };
 
 std::optional<std::string> LayPlay(const GameMove& move, RecordBuilder& builder) {
-    const Placement placement = *ParsePositionCode(move.positionCode);
+    const Placement placement = *move.placement;
     const std::string at = "line " + std::to_string(move.line) + ", word '" + move.word + "': ";
     std::vector<int> laid;
     for (std::size_t i = 0; i < move.word.size(); ++i) {

@@ -6,10 +6,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "position/Coordinates.h"
 #include "position/Position.h"
 
 namespace zelor {
@@ -29,10 +31,10 @@ struct GameMove {
     int player = 0;  // 0 for the player of #player1 (or the first to move), 1 the other
     std::string nick;
     MoveKind kind = MoveKind::Play;
-    std::string rack;          // the rack written on the line, '?' a blank; "" when none
-    std::string text;          // the move as written: "8D WINDY", "-ABC", "--", "(challenge)"
-    std::string positionCode;  // a play's position in this program's notation: "H4", "4H"
-    std::string word;          // a play's word as written
+    std::string rack;  // the rack written on the line, '?' a blank; "" when none
+    std::string text;  // the move as written: "8D WINDY", "-ABC", "--", "(challenge)"
+    std::optional<Placement> placement;  // a play's first square and direction
+    std::string word;                    // a play's word as written
     int score = 0;
     int total = 0;
     std::string note;  // the notes written after the line, joined by line ends

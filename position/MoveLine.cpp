@@ -65,7 +65,7 @@ std::optional<std::string> ReadPlay(std::string_view where, std::string_view wor
         }
     }
     move.kind = MoveKind::Play;
-    move.positionCode = PositionCodeOf(*placement);
+    move.placement = placement;
     move.word = std::string(word);
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PositionTestSupport.h"
+#include "position/Coordinates.h"
 #include "position/GameRecord.h"
 
 namespace zelor {
@@ -49,7 +50,8 @@ TEST(GameRecord, StepsGiveTheRackScoresAndMoveOfThePlayerToMove) {
     EXPECT_EQ(first.position.RackToMove(), "EHINRTW");
     ASSERT_NE(first.next, nullptr);
     EXPECT_EQ(first.next->text, "8D WHITER");
-    EXPECT_EQ(first.next->positionCode, "H4");
+    ASSERT_TRUE(first.next->placement.has_value());
+    EXPECT_EQ(PositionCodeOf(*first.next->placement), "H4");
     EXPECT_EQ(first.next->score, 32);
 
     const GameStep afterPhony = StepOf(record, 3);

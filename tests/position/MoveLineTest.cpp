@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "position/Coordinates.h"
 #include "position/MoveLine.h"
 
 namespace zelor {
@@ -49,7 +50,7 @@ TEST(MoveLine, EveryKindOfMove) {
         EXPECT_EQ(move.nick, c.nick) << c.line;
         EXPECT_EQ(move.rack, c.rack) << c.line;
         EXPECT_EQ(move.text, c.text) << c.line;
-        EXPECT_EQ(move.positionCode, c.positionCode) << c.line;
+        EXPECT_EQ(move.placement ? PositionCodeOf(*move.placement) : "", c.positionCode) << c.line;
         EXPECT_EQ(move.score, c.score) << c.line;
         EXPECT_EQ(move.total, c.total) << c.line;
     }
