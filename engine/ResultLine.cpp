@@ -57,8 +57,11 @@ bool DecodePosition(std::string_view code, ParsedResultLine& parsed) {
 }
 
 bool IsCapitalWord(std::string_view word) {
-    if (word.size() < 2 || word.size() > static_cast<std::size_t>(BoardSize)) return false;
-    return std::all_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    if (word.size() < static_cast<std::size_t>(MinWordLength) ||
+        word.size() > static_cast<std::size_t>(MaxWordLength)) {
+        return false;
+    }
+    return std::all_of(word.begin(), word.end(), IsCapital);
 }
 
 }  // namespace

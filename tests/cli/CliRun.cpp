@@ -30,6 +30,16 @@ void WriteText(const std::filesystem::path& file, std::string_view text) {
     WriteFile(file, std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
+std::string RowHBoard(const std::string& word, int column) {
+    std::string text;
+    for (int r = 0; r < 15; ++r) {
+        std::string row(15, '.');
+        if (r == 7) row.replace(static_cast<std::size_t>(column - 1), word.size(), word);
+        text += row + "\n";
+    }
+    return text;
+}
+
 CliRun RunCli(const std::vector<std::string>& arguments, const std::string& input) {
     const TempFolder folder;
     const std::string inFile = (folder / "in").string();

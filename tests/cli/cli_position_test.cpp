@@ -7,21 +7,11 @@ namespace zelor {
 namespace {
 
 using test::CompiledFileBytes;
+using test::RowHBoard;
 using test::RunCli;
 using test::TempFolder;
 using test::WriteFile;
 using test::WriteText;
-
-// Row H holds `word` from column `column` (1-based); every other square is empty.
-std::string BoardWith(const std::string& word = "", int column = 7) {
-    std::string text;
-    for (int r = 0; r < 15; ++r) {
-        std::string row(15, '.');
-        if (r == 7) row.replace(static_cast<std::size_t>(column - 1), word.size(), word);
-        text += row + "\n";
-    }
-    return text;
-}
 
 const std::string CatCgp = "15/15/15/15/15/15/15/6CaT6/15/15/15/15/15/15/15 S/ 0/0 0";
 
@@ -40,7 +30,7 @@ class PositionTest : public ::testing::Test {
 
     void SetUp() override {
         WriteFile(list, CompiledFileBytes({"ZA", "AZ", "CAT", "CATS", "SCAT", "TAS", "KAYAK"}));
-        WriteText(board, BoardWith("CAT"));
+        WriteText(board, RowHBoard("CAT"));
         WriteText(cgp, CatCgp + "\n");
         WriteText(game, CatGame);
     }
@@ -52,12 +42,12 @@ TEST_F(PositionTest, PrintsTheBoardAndTheRackOfEachForm) {
         std::string out;
     };
     const Case cases[] = {
-        {{"position", board}, BoardWith("CAT")},
-        {{"position", cgp}, BoardWith("CaT") + "rack: S\n"},
-        {{"position", "--turn", "0", game}, BoardWith() + "rack: ACTEFGH\n"},
-        {{"position", game, "--turn", "1"}, BoardWith("CaT") + "rack: S\n"},
+        {{"position", board}, RowHBoard("CAT")},
+        {{"position", cgp}, RowHBoard("CaT") + "rack: S\n"},
+        {{"position", "--turn", "0", game}, RowHBoard() + "rack: ACTEFGH\n"},
+        {{"position", game, "--turn", "1"}, RowHBoard("CaT") + "rack: S\n"},
         // After the last move line: the #rack line of the player to move.
-        {{"position", game}, BoardWith("SCaT", 6) + "rack: EFGH\n"},
+        {{"position", game}, RowHBoard("SCaT", 6) + "rack: EFGH\n"},
     };
     for (const Case& c : cases) {
         const auto run = RunCli(c.arguments);
@@ -65,7 +55,7 @@ TEST_F(PositionTest, PrintsTheBoardAndTheRackOfEachForm) {
         EXPECT_EQ(run.out, c.out);
         EXPECT_EQ(run.err, "");
     }
-    EXPECT_EQ(RunCli({"position", "-"}, CatCgp).out, BoardWith("CaT") + "rack: S\n");
+    EXPECT_EQ(RunCli({"position", "-"}, CatCgp).out, RowHBoard("CaT") + "rack: S\n");
 }
 
 TEST_F(PositionTest, RefusedFilesAndTurnsNameWhatIsWrong) {
@@ -108,7 +98,7 @@ TEST_F(PositionTest, SolveSearchesThePositionWithItsRack) {
     const std::string blankLines = "   5  SCAT  H6\n   5  CATS  H7\n";
     EXPECT_EQ(RunCli({"solve", "--list", list, "--position", cgp}).out, blankLines);
     EXPECT_EQ(RunCli({"solve", "--list", list, "--position", game, "--turn", "1"}).out, blankLines);
-    EXPECT_EQ(RunCli({"solve", "--list", list, "--position", "-"}, BoardWith("CAT")).status, 2);
+    EXPECT_EQ(RunCli({"solve", "--list", list, "--position", "-"}, RowHBoard("CAT")).status, 2);
     const auto withRack = RunCli({"solve", "--list", list, "--position", board, "S"});
     EXPECT_EQ(withRack.status, 0) << withRack.err;
     EXPECT_EQ(withRack.out, catsLines);

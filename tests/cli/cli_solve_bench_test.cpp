@@ -10,18 +10,11 @@ namespace zelor {
 namespace {
 
 using test::CompiledFileBytes;
+using test::RowHBoard;
 using test::RunCli;
 using test::TempFolder;
 using test::WriteFile;
 using test::WriteText;
-
-// Row H holds CAT from column 7; every other square is empty.
-std::string CatBoard() {
-    std::string text;
-    for (int r = 0; r < 15; ++r)
-        text += r == 7 ? "......CAT......\n" : "...............\n";
-    return text;
-}
 
 class SolveTest : public ::testing::Test {
   protected:
@@ -31,7 +24,7 @@ class SolveTest : public ::testing::Test {
 
     void SetUp() override {
         WriteFile(list, CompiledFileBytes({"ZA", "AZ", "CAT", "CATS", "SCAT", "TAS", "KAYAK"}));
-        WriteText(board, CatBoard());
+        WriteText(board, RowHBoard("CAT"));
     }
 };
 
@@ -73,7 +66,7 @@ TEST_F(SolveTest, RefusedRacksGiveTheMessageAndStatus2) {
 
 TEST_F(SolveTest, BadBoardsAndArgumentsAreRefused) {
     const std::string bad = (folder / "bad.board").string();
-    std::string text = CatBoard();
+    std::string text = RowHBoard("CAT");
     text[16 * 3 + 4] = '*';
     WriteText(bad, text);
     auto run = RunCli({"solve", "--list", list, "--board", bad, "AB"});
@@ -129,7 +122,7 @@ TEST_F(SolveTest, SevenOfEight) {
 TEST_F(SolveTest, BenchRunsAFolderOfPositions) {
     const std::filesystem::path positions = folder / "positions";
     std::filesystem::create_directory(positions);
-    WriteText(positions / "cat.board", CatBoard());
+    WriteText(positions / "cat.board", RowHBoard("CAT"));
     WriteText(positions / "cat.rack", "S\r\nSAT?\n\nABCDEFGHIJKLMNO\n");
     const std::vector<std::string> arguments = {"bench", "--list", list, "--positions",
                                                 positions.string()};
