@@ -231,6 +231,7 @@ zelor::BoardSnapshot TForm3::Snapshot() const {
 }
 
 void TForm3::Restore(const zelor::BoardSnapshot& snapshot, bool withRack) {
+    ClearPreview();
     zelor::PutOnBoard(snapshot.squares, state_.board);
     for (int column = 0; column < zelor::BoardSize; ++column) {
         for (int row = 0; row < zelor::BoardSize; ++row)
@@ -244,6 +245,7 @@ void TForm3::Restore(const zelor::BoardSnapshot& snapshot, bool withRack) {
     ShowRecordLine();
     UpdatePositionActions();
     StringGrid1->update();
+    TellPositionChanged();
 }
 
 zelor::EditRecorder TForm3::RecordEdit(zelor::ChangeKind kind) {

@@ -50,7 +50,7 @@ class UnseenTilesWindowTest : public BoardWindowTest {
     std::unique_ptr<UnseenTilesWindow> unseen;
 };
 
-TEST_F(UnseenTilesWindowTest, CountsFollowTypingTheRackPlacingErasingAndANewGame) {
+TEST_F(UnseenTilesWindowTest, CountsFollowTypingTheRackPlacingErasingANewGameAndUndo) {
     const TileCounts english = *TileSetOf(WordListIndex::Sowpods);
     EXPECT_TRUE(unseen->isVisible());
     ExpectSetLess(english, "");
@@ -70,6 +70,11 @@ TEST_F(UnseenTilesWindowTest, CountsFollowTypingTheRackPlacingErasingAndANewGame
     ExpectSetLess(english, "?ATS?MOTS");
     ClickSquare(3, 10);
     TypeOnBoard(" ");
+    ExpectSetLess(english, "?ATS?MOT");
+    // Undo and redo lay the whole board again (the click made the S a blank).
+    form->UndoBoard();
+    ExpectSetLess(english, "?ATS?MOT?");
+    form->RedoBoard();
     ExpectSetLess(english, "?ATS?MOT");
     form->NewGame();
     ExpectSetLess(english, "");
