@@ -25,6 +25,21 @@ std::array<std::size_t, 2> BitsOf(std::uint64_t signature, std::size_t bits) {
 }
 
 constexpr std::size_t FilterBitsPerMultiset = 16;
+// The filter of multisets less one letter only spares lookups that would find
+// nothing: a few more false answers there cost little.
+constexpr std::size_t FilterBitsPerSmallerMultiset = 8;
+
+// An empty filter for `count` signatures, `bitsEach` bits for each.
+std::vector<std::uint64_t> EmptyFilter(std::size_t count, std::size_t bitsEach) {
+    return std::vector<std::uint64_t>(std::bit_ceil(std::max<std::size_t>(bitsEach * count, 64)) /
+                                      64);
+}
+
+void AddTo(std::vector<std::uint64_t>& filter, std::uint64_t signature) {
+    for (const std::size_t bit : BitsOf(signature, filter.size() * 64)) {
+        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
+    }
+}
 
 }  // namespace
 
@@ -35,9 +50,9 @@ const std::array<std::uint64_t, 27> AnagramIndex::Weights = [] {
     return weights;
 }();
 
-bool AnagramIndex::MayHold(std::uint64_t signature) const {
-    const auto [first, second] = BitsOf(signature, filter_.size() * 64);
-    return ((filter_[first / 64] >> (first % 64)) & (filter_[second / 64] >> (second % 64)) & 1u) !=
+bool AnagramIndex::InFilter(const std::vector<std::uint64_t>& filter, std::uint64_t signature) {
+    const auto [first, second] = BitsOf(signature, filter.size() * 64);
+    return ((filter[first / 64] >> (first % 64)) & (filter[second / 64] >> (second % 64)) & 1u) !=
            0;
 }
 
@@ -47,6 +62,11 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
     const auto sections = ListSections(data, sectionEnds);
     if (!sections) return index;
     std::vector<std::uint64_t> signatures;
+    // Each letter of each entry at most yields one smaller multiset.
+    std::size_t letters = 0;
+    for (const auto& [length, start, end] : *sections)
+        letters += static_cast<std::size_t>(end - start) / 2;
+    index.lessOne_ = EmptyFilter(letters, FilterBitsPerSmallerMultiset);
     for (const auto& [length, start, end] : *sections) {
         index.sectionStart_[length] = start;
         index.sectionEnd_[length] = end;
@@ -65,16 +85,16 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
                 signature += Weight(LetterIndexOf(key[i]));
             }
             signatures.push_back(signature);
+            for (int i = 0; i < length; ++i) {  // each letter once: the key is sorted
+                if (i == 0 || key[i] != key[i - 1]) {
+                    AddTo(index.lessOne_, signature - Weight(LetterIndexOf(key[i])));
+                }
+            }
         }
     }
-    const std::size_t bits =
-        std::bit_ceil(std::max<std::size_t>(FilterBitsPerMultiset * signatures.size(), 64));
-    index.filter_.assign(bits / 64, 0);
-    for (const std::uint64_t signature : signatures) {
-        for (const std::size_t bit : BitsOf(signature, bits)) {
-            index.filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        }
-    }
+    index.filter_ = EmptyFilter(signatures.size(), FilterBitsPerMultiset);
+    for (const std::uint64_t signature : signatures)
+        AddTo(index.filter_, signature);
     return index;
 }
 
