@@ -17,11 +17,17 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// The two bits of a signature in a filter of `bits` bits (a power of two).
-std::array<std::size_t, 2> BitsOf(std::uint64_t signature, std::size_t bits) {
+// Where a signature stands in a filter of `words` 64-bit words (a power of
+// two): both its bits lie in one word, so that adding or asking reads memory
+// once (the filters are larger than the processor's nearest caches).
+struct FilterBits {
+    std::size_t word;
+    std::uint64_t bits;
+};
+FilterBits BitsOf(std::uint64_t signature, std::size_t words) {
     const std::uint64_t mixed = Mix(signature);
-    return {static_cast<std::size_t>(mixed) & (bits - 1),
-            static_cast<std::size_t>(mixed >> 32) & (bits - 1)};
+    return {static_cast<std::size_t>(mixed >> 12) & (words - 1),
+            (std::uint64_t{1} << (mixed & 63)) | (std::uint64_t{1} << ((mixed >> 6) & 63))};
 }
 
 constexpr std::size_t FilterBitsPerMultiset = 16;
@@ -36,9 +42,8 @@ std::vector<std::uint64_t> EmptyFilter(std::size_t count, std::size_t bitsEach) 
 }
 
 void AddTo(std::vector<std::uint64_t>& filter, std::uint64_t signature) {
-    for (const std::size_t bit : BitsOf(signature, filter.size() * 64)) {
-        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
-    }
+    const auto [word, bits] = BitsOf(signature, filter.size());
+    filter[word] |= bits;
 }
 
 }  // namespace
@@ -51,9 +56,8 @@ const std::array<std::uint64_t, 27> AnagramIndex::Weights = [] {
 }();
 
 bool AnagramIndex::InFilter(const std::vector<std::uint64_t>& filter, std::uint64_t signature) {
-    const auto [first, second] = BitsOf(signature, filter.size() * 64);
-    return ((filter[first / 64] >> (first % 64)) & (filter[second / 64] >> (second % 64)) & 1u) !=
-           0;
+    const auto [word, bits] = BitsOf(signature, filter.size());
+    return (filter[word] & bits) == bits;
 }
 
 AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,

@@ -2,8 +2,9 @@
 // multiset, plus up to two letters of any kind. The compiled list already
 // holds each length's entries sorted by their sorted letters, so the words of
 // one multiset stand together and a binary search finds them; a small filter of
-// multiset signatures (two bits per multiset in a bit array of 16 bits per
-// multiset: small enough to stay in the processor's cache) answers first
+// multiset signatures (two bits per multiset, in one 64-bit word of a bit
+// array of 16 bits per multiset: small enough to stay in the processor's
+// cache) answers first
 // whether such a multiset may exist at all, so that trying the letters a blank
 // could stand for costs little. A second filter holds every multiset less one
 // of its letters: letters in no such multiset gain no word from one blank,
@@ -32,6 +33,9 @@ class AnagramIndex {
                               std::span<const std::int32_t> sectionEnds);
 
     bool Usable() const { return !filter_.empty(); }
+    std::size_t MemoryBytes() const {
+        return sizeof(std::uint64_t) * (filter_.capacity() + lessOne_.capacity());
+    }
 
     // Calls visit(word) for every entry of the list whose letters are `letters`
     // plus `blanks` (0..2) letters of any kind; `word` points at the entry's
