@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "wordlist/ListSections.h"
+#include "wordlist/WordGraph.h"
 
 namespace zelor {
 namespace {
@@ -41,10 +42,31 @@ std::vector<std::uint64_t> EmptyFilter(std::size_t count, std::size_t bitsEach) 
                                       64);
 }
 
-void AddTo(std::vector<std::uint64_t>& filter, std::uint64_t signature) {
-    const auto [word, bits] = BitsOf(signature, filter.size());
-    filter[word] |= bits;
-}
+// Fills a filter: the word a signature changes is asked from memory when the
+// signature comes and changed a few signatures later, so that the waits for
+// memory overlap (a list adds millions of signatures).
+class FilterFill {
+  public:
+    explicit FilterFill(std::vector<std::uint64_t>& filter) : filter_(filter) {}
+    void Add(std::uint64_t signature) {
+        const FilterBits at = BitsOf(signature, filter_.size());
+        Prefetch(&filter_[at.word]);
+        FilterBits& slot = waiting_[added_++ % Depth];
+        if (added_ > Depth) filter_[slot.word] |= slot.bits;
+        slot = at;
+    }
+    // Changes the words still waiting.
+    void Finish() {
+        for (std::size_t i = 0; i < std::min(added_, Depth); ++i)
+            filter_[waiting_[i].word] |= waiting_[i].bits;
+    }
+
+  private:
+    static constexpr std::size_t Depth = 16;
+    std::vector<std::uint64_t>& filter_;
+    std::array<FilterBits, Depth> waiting_{};
+    std::size_t added_ = 0;
+};
 
 }  // namespace
 
@@ -71,6 +93,7 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
     for (const auto& [length, start, end] : *sections)
         letters += static_cast<std::size_t>(end - start) / 2;
     index.lessOne_ = EmptyFilter(letters, FilterBitsPerSmallerMultiset);
+    FilterFill lessOne(index.lessOne_);
     for (const auto& [length, start, end] : *sections) {
         index.sectionStart_[length] = start;
         index.sectionEnd_[length] = end;
@@ -91,14 +114,17 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
             signatures.push_back(signature);
             for (int i = 0; i < length; ++i) {  // each letter once: the key is sorted
                 if (i == 0 || key[i] != key[i - 1]) {
-                    AddTo(index.lessOne_, signature - Weight(LetterIndexOf(key[i])));
+                    lessOne.Add(signature - Weight(LetterIndexOf(key[i])));
                 }
             }
         }
     }
+    lessOne.Finish();
     index.filter_ = EmptyFilter(signatures.size(), FilterBitsPerMultiset);
+    FilterFill all(index.filter_);
     for (const std::uint64_t signature : signatures)
-        AddTo(index.filter_, signature);
+        all.Add(signature);
+    all.Finish();
     return index;
 }
 
