@@ -1,6 +1,7 @@
 // The costs of the word graph of a list: building it, reading it back from its
 // cache file, and a whole load (file, graph from the cache, anagram lookup),
-// with the graph's size in memory as a counter.
+// with the sizes in memory of the graph, the anagram lookup and the list as
+// counters.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <iostream>
 
 #include "platform/InstallFolder.h"
+#include "wordlist/AnagramIndex.h"
 #include "wordlist/GraphCache.h"
 #include "wordlist/WordGraph.h"
 #include "wordlist/WordList.h"
@@ -60,11 +62,15 @@ void ReadCache(benchmark::State& state) {
 BENCHMARK(ReadCache)->Unit(benchmark::kMillisecond);
 
 void LoadListWithCache(benchmark::State& state) {
-    Loaded();  // makes sure the cache exists
+    const WordList& loaded = Loaded();  // makes sure the cache exists
     for (auto _ : state) {
         WordList list;
         benchmark::DoNotOptimize(list.LoadWordListFrom(ListFile()));
     }
+    constexpr double MB = 1 << 20;
+    state.counters["graph_MB"] = static_cast<double>(loaded.Graph()->MemoryBytes()) / MB;
+    state.counters["anagram_MB"] = static_cast<double>(loaded.Anagrams()->MemoryBytes()) / MB;
+    state.counters["list_MB"] = static_cast<double>(loaded.data().size()) / MB;
 }
 BENCHMARK(LoadListWithCache)->Unit(benchmark::kMillisecond);
 

@@ -22,29 +22,26 @@ BingoFinder::BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex&
                          const FastRack& rack, const FastLetterValues& values)
     : data_(data), anagrams_(anagrams), rack_(rack), values_(values) {}
 
-int BingoFinder::RangesAt(const FastLine& line, int anchor, BingoRanges& ranges) {
-    int count = 0;
+int BingoFinder::RangesOf(const FastLine& line, BingoRanges& ranges) {
     const auto& squares = line.squares;
-    // For each number of tiles on the anchor and to its left, the one range
-    // of squares that holds exactly seven empty squares; squares left of the
-    // anchor must not be anchors (the play's leftmost anchor is this one).
-    int left = anchor + 1;
-    for (int leftTiles = 1; leftTiles <= BingoTiles; ++leftTiles) {
-        // Move `left` onto the next empty square leftwards, over board tiles.
-        do {
+    std::array<int, BoardSize> empty{};  // the empty squares, left to right
+    int empties = 0;
+    for (int p = 0; p < BoardSize; ++p) {
+        if (squares[p].letter == 0) empty[empties++] = p;
+    }
+    int count = 0;
+    for (int first = 0; first + BingoTiles <= empties; ++first) {
+        const int last = first + BingoTiles - 1;
+        const bool touches = std::any_of(empty.begin() + first, empty.begin() + last + 1,
+                                         [&](int p) { return squares[p].anchor; });
+        if (!touches) continue;
+        int left = empty[first];
+        while (left > 0 && squares[left - 1].letter != 0)
             --left;
-        } while (left >= 0 && squares[left].letter != 0);
-        if (left < 0 || (left != anchor && squares[left].anchor)) break;
-        int start = left;
-        while (start > 0 && squares[start - 1].letter != 0)
-            --start;
-        int right = anchor;
-        int rightTiles = BingoTiles - leftTiles;
-        while (right + 1 < BoardSize && (squares[right + 1].letter != 0 || rightTiles > 0)) {
-            if (squares[right + 1].letter == 0) --rightTiles;
+        int right = empty[last];
+        while (right + 1 < BoardSize && squares[right + 1].letter != 0)
             ++right;
-        }
-        if (rightTiles == 0) ranges[count++] = {start, right};
+        ranges[count++] = {left, right};
     }
     return count;
 }

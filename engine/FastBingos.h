@@ -39,16 +39,18 @@ struct BingoRange {
     int left = 0;
     int right = 0;
 };
-using BingoRanges = std::array<BingoRange, BingoTiles>;
+// At most one range starts at each empty square of a line.
+using BingoRanges = std::array<BingoRange, BoardSize>;
 
 class BingoFinder {
   public:
     BingoFinder(std::span<const std::uint8_t> data, const AnagramIndex& anagrams,
                 const FastRack& rack, const FastLetterValues& values);
 
-    // The ranges of the plays of all seven tiles whose leftmost anchor is
-    // `anchor`, one for each number of tiles left of it; returns how many.
-    static int RangesAt(const FastLine& line, int anchor, BingoRanges& ranges);
+    // The ranges of the line's plays of all seven tiles: every run of seven
+    // empty squares holding an anchor, with the board tiles just before and
+    // after it; returns how many.
+    static int RangesOf(const FastLine& line, BingoRanges& ranges);
     // Appends the plays of all seven tiles on the squares of `range`.
     void PlaysIn(const FastLine& line, BingoRange range, std::vector<BingoPlay>& plays) const;
 

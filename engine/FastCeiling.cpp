@@ -106,11 +106,16 @@ int ScoreCeiling::Runs(const FastLine& line, const BestValues& best, int start, 
     return placed;
 }
 
-ScoreCeiling::LineCeilings ScoreCeiling::AnchorCeilings(const FastLine& line) const {
+ScoreCeiling::BestValues ScoreCeiling::LineBest(const FastLine& line) const {
     BestValues best{};
     for (int p = 0; p < BoardSize; ++p) {
         if (line.squares[p].letter == 0) best[p] = BestValue(line.squares[p]);
     }
+    return best;
+}
+
+ScoreCeiling::LineCeilings ScoreCeiling::AnchorCeilings(const FastLine& line,
+                                                        const BestValues& best) const {
     LineCeilings ceilings;
     for (int p = 0; p < BoardSize; ++p) {
         ceilings[p] = line.squares[p].anchor ? AnchorCeiling(line, best, p) : -1;
@@ -118,17 +123,13 @@ ScoreCeiling::LineCeilings ScoreCeiling::AnchorCeilings(const FastLine& line) co
     return ceilings;
 }
 
-int ScoreCeiling::RangeCeiling(const FastLine& line, int left, int right) const {
+int ScoreCeiling::RangeCeiling(const FastLine& line, const BestValues& best, int left,
+                               int right) const {
     Cover cover{0, 0, 0, 1, 0, 0, 0, 0};
     for (int p = left; p <= right; ++p) {
         const FastSquare& square = line.squares[p];
-        if (square.letter != 0) {
-            cover.Add(square, 0);
-        } else if (CanFill(square)) {
-            cover.Add(square, BestValue(square));
-        } else {
-            return -1;
-        }
+        if (square.letter == 0 && !CanFill(square)) return -1;
+        cover.Add(square, best[p]);
     }
     return Of(cover);
 }

@@ -45,14 +45,19 @@ class ScoreCeiling {
                  TileSet layable, SearchMode mode, int tileLimit);
     int TileLimit() const { return tileLimit_; }
 
+    // The best value a rack letter has on each empty square of the line (0
+    // where only a blank fits, or nothing).
+    using BestValues = std::array<int, BoardSize>;
+    BestValues LineBest(const FastLine& line) const;
     // For each anchor of the line, the ceiling of every play whose leftmost
     // anchor it is; -1 on squares that are no anchors or take no rack tile.
+    // `best`: the line's LineBest.
     using LineCeilings = std::array<int, BoardSize>;
-    LineCeilings AnchorCeilings(const FastLine& line) const;
+    LineCeilings AnchorCeilings(const FastLine& line, const BestValues& best) const;
     // The ceiling of the plays that fill every empty square of left..right
     // and no other (whatever the tile limit); -1 when a square there takes no
     // rack tile.
-    int RangeCeiling(const FastLine& line, int left, int right) const;
+    int RangeCeiling(const FastLine& line, const BestValues& best, int left, int right) const;
 
     // The most the squares from `start` rightwards can add to a play that
     // lays n more tiles there, for n = 0 up to the returned count: the widest
@@ -93,7 +98,6 @@ class ScoreCeiling {
     // rightwards) with n new tiles, n = 0..tiles, on over the board tiles after
     // its last one. `best`: each square's BestValue. Returns how many new
     // tiles the run can take: covers[n] holds the runs up to that number.
-    using BestValues = std::array<int, BoardSize>;
     int Runs(const FastLine& line, const BestValues& best, int start, bool rightwards, int tiles,
              Covers& covers) const;
     int AnchorCeiling(const FastLine& line, const BestValues& best, int anchor) const;

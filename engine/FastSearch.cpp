@@ -82,7 +82,7 @@ class SearchPlan {
     bool Run(Progress&& betweenWalks);
 
   private:
-    void AddBingoJobs(int line, int anchor);
+    void AddBingoJobs(int line, const ScoreCeiling::BestValues& best);
     void OfferBingos(StoreOffer& offer) const;
 
     SearchContext& context_;
@@ -117,12 +117,14 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
     walks_.reserve(lines_.size() * BoardSize);
     for (int l = 0; l < static_cast<int>(lines_.size()); ++l) {
         const FastLine& line = lines_[l];
-        const ScoreCeiling::LineCeilings ceilings = ceiling_->AnchorCeilings(line);
+        const ScoreCeiling::BestValues best = ceiling_->LineBest(line);
+        const ScoreCeiling::LineCeilings ceilings = ceiling_->AnchorCeilings(line, best);
         for (int p = 0; p < BoardSize; ++p) {
-            if (!line.squares[p].anchor) continue;
-            if (ceilings[p] >= 0) walks_.push_back(WalkJob{ceilings[p], l, p});
-            if (bingos_) AddBingoJobs(l, p);
+            if (line.squares[p].anchor && ceilings[p] >= 0) {
+                walks_.push_back(WalkJob{ceilings[p], l, p});
+            }
         }
+        if (bingos_) AddBingoJobs(l, best);
     }
     std::sort(walks_.begin(), walks_.end(), [](const WalkJob& a, const WalkJob& b) {
         return std::tie(b.ceiling, a.line, a.anchor) < std::tie(a.ceiling, b.line, b.anchor);
@@ -133,11 +135,12 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
     });
 }
 
-void SearchPlan::AddBingoJobs(int line, int anchor) {
+void SearchPlan::AddBingoJobs(int line, const ScoreCeiling::BestValues& best) {
     BingoRanges ranges;
-    const int count = BingoFinder::RangesAt(lines_[line], anchor, ranges);
+    const int count = BingoFinder::RangesOf(lines_[line], ranges);
     for (int i = 0; i < count; ++i) {
-        const int ceiling = ceiling_->RangeCeiling(lines_[line], ranges[i].left, ranges[i].right);
+        const int ceiling =
+            ceiling_->RangeCeiling(lines_[line], best, ranges[i].left, ranges[i].right);
         if (ceiling >= 0) bingoJobs_.push_back({ceiling, line, ranges[i]});
     }
 }

@@ -32,35 +32,24 @@ char LetterOf(int index) {
     return static_cast<char>('A' + index);
 }
 
-// Game records name the column by its letter, this program names the row; in
-// both, the letter comes first for a vertical word in the one and a horizontal
-// word in the other.
-std::optional<Placement> ParseEitherForm(std::string_view text, bool letterIsColumn) {
+}  // namespace
+
+// The column's letter first for a play down the column, last for a play along
+// the row.
+std::optional<Placement> ParseGameRecordCoordinates(std::string_view text) {
     for (const bool letterFirst : {true, false}) {
         const std::optional<LetterAndNumber> split = Split(text, letterFirst);
         if (!split) continue;
-        const Direction direction =
-            letterFirst == letterIsColumn ? Direction::Vertical : Direction::Horizontal;
-        return letterIsColumn ? Placement{direction, split->letter, split->number}
-                              : Placement{direction, split->number, split->letter};
+        const Direction direction = letterFirst ? Direction::Vertical : Direction::Horizontal;
+        return Placement{direction, split->letter, split->number};
     }
     return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<Placement> ParseGameRecordCoordinates(std::string_view text) {
-    return ParseEitherForm(text, true);
 }
 
 std::string GameRecordCoordinates(const Placement& placement) {
     const std::string row = std::to_string(placement.row + 1);
     const char column = LetterOf(placement.column);
     return placement.direction == Direction::Horizontal ? row + column : column + row;
-}
-
-std::optional<Placement> ParsePositionCode(std::string_view text) {
-    return ParseEitherForm(text, false);
 }
 
 std::string PositionCodeOf(const Placement& placement) {

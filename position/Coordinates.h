@@ -25,8 +25,8 @@ struct Placement {
 std::optional<Placement> ParseGameRecordCoordinates(std::string_view text);
 std::string GameRecordCoordinates(const Placement& placement);
 
-// This program's position code "H4" or "4H", or nothing.
-std::optional<Placement> ParsePositionCode(std::string_view text);
+// This program's position code, "H4" or "4H" (read back with the results
+// lines, by the engine).
 std::string PositionCodeOf(const Placement& placement);
 
 }  // namespace zelor

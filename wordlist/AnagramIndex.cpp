@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "wordlist/ListSections.h"
+#include "wordlist/WordGraph.h"
 
 namespace zelor {
 namespace {
@@ -17,14 +18,55 @@ constexpr std::uint64_t Mix(std::uint64_t x) {
     return x ^ (x >> 31);
 }
 
-// The two bits of a signature in a filter of `bits` bits (a power of two).
-std::array<std::size_t, 2> BitsOf(std::uint64_t signature, std::size_t bits) {
+// Where a signature stands in a filter of `words` 64-bit words (a power of
+// two): both its bits lie in one word, so that adding or asking reads memory
+// once (the filters are larger than the processor's nearest caches).
+struct FilterBits {
+    std::size_t word;
+    std::uint64_t bits;
+};
+FilterBits BitsOf(std::uint64_t signature, std::size_t words) {
     const std::uint64_t mixed = Mix(signature);
-    return {static_cast<std::size_t>(mixed) & (bits - 1),
-            static_cast<std::size_t>(mixed >> 32) & (bits - 1)};
+    return {static_cast<std::size_t>(mixed >> 12) & (words - 1),
+            (std::uint64_t{1} << (mixed & 63)) | (std::uint64_t{1} << ((mixed >> 6) & 63))};
 }
 
 constexpr std::size_t FilterBitsPerMultiset = 16;
+// The filter of multisets less one letter only spares lookups that would find
+// nothing: a few more false answers there cost little.
+constexpr std::size_t FilterBitsPerSmallerMultiset = 8;
+
+// An empty filter for `count` signatures, `bitsEach` bits for each.
+std::vector<std::uint64_t> EmptyFilter(std::size_t count, std::size_t bitsEach) {
+    return std::vector<std::uint64_t>(std::bit_ceil(std::max<std::size_t>(bitsEach * count, 64)) /
+                                      64);
+}
+
+// Fills a filter: the word a signature changes is asked from memory when the
+// signature comes and changed a few signatures later, so that the waits for
+// memory overlap (a list adds millions of signatures).
+class FilterFill {
+  public:
+    explicit FilterFill(std::vector<std::uint64_t>& filter) : filter_(filter) {}
+    void Add(std::uint64_t signature) {
+        const FilterBits at = BitsOf(signature, filter_.size());
+        Prefetch(&filter_[at.word]);
+        FilterBits& slot = waiting_[added_++ % Depth];
+        if (added_ > Depth) filter_[slot.word] |= slot.bits;
+        slot = at;
+    }
+    // Changes the words still waiting.
+    void Finish() {
+        for (std::size_t i = 0; i < std::min(added_, Depth); ++i)
+            filter_[waiting_[i].word] |= waiting_[i].bits;
+    }
+
+  private:
+    static constexpr std::size_t Depth = 16;
+    std::vector<std::uint64_t>& filter_;
+    std::array<FilterBits, Depth> waiting_{};
+    std::size_t added_ = 0;
+};
 
 }  // namespace
 
@@ -35,10 +77,9 @@ const std::array<std::uint64_t, 27> AnagramIndex::Weights = [] {
     return weights;
 }();
 
-bool AnagramIndex::MayHold(std::uint64_t signature) const {
-    const auto [first, second] = BitsOf(signature, filter_.size() * 64);
-    return ((filter_[first / 64] >> (first % 64)) & (filter_[second / 64] >> (second % 64)) & 1u) !=
-           0;
+bool AnagramIndex::InFilter(const std::vector<std::uint64_t>& filter, std::uint64_t signature) {
+    const auto [word, bits] = BitsOf(signature, filter.size());
+    return (filter[word] & bits) == bits;
 }
 
 AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
@@ -47,6 +88,12 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
     const auto sections = ListSections(data, sectionEnds);
     if (!sections) return index;
     std::vector<std::uint64_t> signatures;
+    // Each letter of each entry at most yields one smaller multiset.
+    std::size_t letters = 0;
+    for (const auto& [length, start, end] : *sections)
+        letters += static_cast<std::size_t>(end - start) / 2;
+    index.lessOne_ = EmptyFilter(letters, FilterBitsPerSmallerMultiset);
+    FilterFill lessOne(index.lessOne_);
     for (const auto& [length, start, end] : *sections) {
         index.sectionStart_[length] = start;
         index.sectionEnd_[length] = end;
@@ -65,16 +112,19 @@ AnagramIndex AnagramIndex::Build(std::span<const std::uint8_t> data,
                 signature += Weight(LetterIndexOf(key[i]));
             }
             signatures.push_back(signature);
+            for (int i = 0; i < length; ++i) {  // each letter once: the key is sorted
+                if (i == 0 || key[i] != key[i - 1]) {
+                    lessOne.Add(signature - Weight(LetterIndexOf(key[i])));
+                }
+            }
         }
     }
-    const std::size_t bits =
-        std::bit_ceil(std::max<std::size_t>(FilterBitsPerMultiset * signatures.size(), 64));
-    index.filter_.assign(bits / 64, 0);
-    for (const std::uint64_t signature : signatures) {
-        for (const std::size_t bit : BitsOf(signature, bits)) {
-            index.filter_[bit / 64] |= std::uint64_t{1} << (bit % 64);
-        }
-    }
+    lessOne.Finish();
+    index.filter_ = EmptyFilter(signatures.size(), FilterBitsPerMultiset);
+    FilterFill all(index.filter_);
+    for (const std::uint64_t signature : signatures)
+        all.Add(signature);
+    all.Finish();
     return index;
 }
 

@@ -2,10 +2,13 @@
 // multiset, plus up to two letters of any kind. The compiled list already
 // holds each length's entries sorted by their sorted letters, so the words of
 // one multiset stand together and a binary search finds them; a small filter of
-// multiset signatures (two bits per multiset in a bit array of 16 bits per
-// multiset: small enough to stay in the processor's cache) answers first
+// multiset signatures (two bits per multiset, in one 64-bit word of a bit
+// array of 16 bits per multiset: small enough to stay in the processor's
+// cache) answers first
 // whether such a multiset may exist at all, so that trying the letters a blank
-// could stand for costs little.
+// could stand for costs little. A second filter holds every multiset less one
+// of its letters: letters in no such multiset gain no word from one blank,
+// and with two blanks only the first letters that pass it get a second one.
 #pragma once
 
 #include <array>
@@ -30,6 +33,9 @@ class AnagramIndex {
                               std::span<const std::int32_t> sectionEnds);
 
     bool Usable() const { return !filter_.empty(); }
+    std::size_t MemoryBytes() const {
+        return sizeof(std::uint64_t) * (filter_.capacity() + lessOne_.capacity());
+    }
 
     // Calls visit(word) for every entry of the list whose letters are `letters`
     // plus `blanks` (0..2) letters of any kind; `word` points at the entry's
@@ -42,7 +48,10 @@ class AnagramIndex {
     // A multiset's signature is the sum of its letters' weights.
     static std::uint64_t Weight(int tile) { return Weights[static_cast<std::size_t>(tile)]; }
     static const std::array<std::uint64_t, 27> Weights;
-    bool MayHold(std::uint64_t signature) const;
+    bool MayHold(std::uint64_t signature) const { return InFilter(filter_, signature); }
+    // Whether some multiset of the list is this one plus one letter.
+    bool MayGrow(std::uint64_t signature) const { return InFilter(lessOne_, signature); }
+    static bool InFilter(const std::vector<std::uint64_t>& filter, std::uint64_t signature);
     // Entries of this multiset (sorted codes) in the section of its length.
     template <typename Visit>
     void VisitKey(std::span<const std::uint8_t> data, std::span<const std::uint8_t> key,
@@ -51,7 +60,8 @@ class AnagramIndex {
     void VisitCounts(std::span<const std::uint8_t> data, const LetterCounts& counts, int length,
                      Visit& visit) const;
 
-    std::vector<std::uint64_t> filter_;  // bit array: both bits of a held multiset are set
+    std::vector<std::uint64_t> filter_;   // bit array: both bits of a held multiset are set
+    std::vector<std::uint64_t> lessOne_;  // the same for the multisets less one letter
     std::array<std::int32_t, 16> sectionStart_{};
     std::array<std::int32_t, 16> sectionEnd_{};
 };
@@ -73,11 +83,12 @@ void AnagramIndex::ForEachWord(std::span<const std::uint8_t> data, const LetterC
         if (MayHold(signature)) VisitCounts(data, counts, length, visit);
         return;
     }
+    if (blanks == 1 && !MayGrow(signature)) return;
     for (int x = 1; x <= 26; ++x) {
         ++counts[x];
         if (blanks == 1) {
             if (MayHold(signature + Weight(x))) VisitCounts(data, counts, length, visit);
-        } else {
+        } else if (MayGrow(signature + Weight(x))) {
             for (int y = x; y <= 26; ++y) {
                 ++counts[y];
                 if (MayHold(signature + Weight(x) + Weight(y))) {

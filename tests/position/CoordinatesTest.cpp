@@ -22,7 +22,6 @@ TEST(Coordinates, GameRecordAndPositionCodeBothWays) {
         const Placement placement{c.direction, c.column, c.row};
         EXPECT_EQ(ParseGameRecordCoordinates(c.record), placement) << c.record;
         EXPECT_EQ(GameRecordCoordinates(placement), c.record);
-        EXPECT_EQ(ParsePositionCode(c.code), placement) << c.code;
         EXPECT_EQ(PositionCodeOf(placement), c.code);
     }
     // Small letters are read as capitals.
@@ -33,7 +32,6 @@ TEST(Coordinates, SquaresOffTheBoardOrMisshapenAreRefused) {
     for (const char* text : {"", "8", "D", "16D", "0D", "8P", "P8", "D16", "8DD", "D+8", "8-D",
                              "100D", "8 D", "D08x"}) {
         EXPECT_FALSE(ParseGameRecordCoordinates(text).has_value()) << text;
-        EXPECT_FALSE(ParsePositionCode(text).has_value()) << text;
     }
 }
 
