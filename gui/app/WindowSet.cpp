@@ -52,6 +52,7 @@ void ConnectWindows(const WindowSet& set) {
     // The unseen tiles follow every change of the board, the rack and the list.
     Wire(board, &TForm3::PositionChanged, unseen, &UnseenTilesWindow::ShowPosition);
     Wire(board, &TForm3::UnseenTilesRequested, unseen, &UnseenTilesWindow::Open);
+    Wire(board, &TForm3::ZoomApplied, unseen, &UnseenTilesWindow::FollowZoom);
 
     // A board read from a picture is shown for the player to correct; what is
     // accepted replaces the board and the rack as one step of the undo history.

@@ -229,6 +229,8 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     // as it is now), and the unseen-tiles window is asked for.
     void PositionChanged(const QString& rackText);
     void UnseenTilesRequested();
+    // The window was drawn at another zoom (the state's ZoomPercent).
+    void ZoomApplied();
     // A board was read from a picture, for the player to confirm or correct;
     // what is accepted comes back through ReplacePosition.
     void BoardPictureRead(const QImage& picture, const zelor::scan::BoardReading& reading);

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -20,15 +21,7 @@
 namespace {
 
 using zelor::Scaled;
-
-QFont ScaledFont(QFont font, int percent) {
-    if (font.pixelSize() > 0) {
-        font.setPixelSize(Scaled(font.pixelSize(), percent));
-    } else {
-        font.setPointSizeF(font.pointSizeF() * percent / 100.0);
-    }
-    return font;
-}
+using zelor::ScaledFont;
 
 // A window grown past the screen's edge moves back onto it, as far as it fits.
 void FitOnScreen(QWidget* window) {
@@ -112,6 +105,7 @@ void TForm3::CaptureZoomBase() {
     zoomBase_.fonts.emplace_back(menuBar(), menuBar()->font());
     for (QMenu* menu : findChildren<QMenu*>())
         zoomBase_.fonts.emplace_back(menu, menu->font());
+    zoomBase_.toolTipFont = QToolTip::font();
     zoomBase_.clientSize = client_->size();
 }
 
@@ -130,6 +124,7 @@ void TForm3::ApplyZoom() {
     zoomBase_.applied = percent;
     for (const auto& [widget, font] : zoomBase_.fonts)
         widget->setFont(ScaledFont(font, percent));
+    QToolTip::setFont(ScaledFont(zoomBase_.toolTipFont, percent));
     client_->setFixedSize(Scaled(zoomBase_.clientSize.width(), percent),
                           Scaled(zoomBase_.clientSize.height(), percent));
     for (const zelor::ZoomedControl& control : zoomBase_.controls) {
@@ -157,6 +152,7 @@ void TForm3::ApplyZoom() {
     client_->update();
     layout()->activate();
     FitOnScreen(this);
+    emit ZoomApplied();
 }
 
 // The background scales with the window; the tile and arrow images fill one

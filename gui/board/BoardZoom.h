@@ -9,6 +9,7 @@
 #include <array>
 #include <vector>
 
+#include "gui/shared/Zoom.h"
 #include "settings/Settings.h"
 
 class QWidget;
@@ -26,21 +27,12 @@ struct BoardZoomBase {
     std::vector<ZoomedControl> controls;
     // Fonts of the window, its menu bar and its menus.
     std::vector<std::pair<QWidget*, QFont>> fonts;
+    QFont toolTipFont;  // the program's tooltips follow the board window
     QSize clientSize;
     std::array<QPixmap, 5> images;
     bool imagesTaken = false;
     int applied = DefaultZoom;  // the zoom the window is drawn at
 };
-
-// A length of the window's own size at a zoom, rounded to the nearest pixel.
-constexpr int Scaled(int length, int percent) {
-    return (length * percent + 50) / 100;
-}
-
-inline QRect Scaled(QRect rect, int percent) {
-    return {Scaled(rect.x(), percent), Scaled(rect.y(), percent), Scaled(rect.width(), percent),
-            Scaled(rect.height(), percent)};
-}
 
 // The board's squares at a zoom: one square and its grid line every `pitch`
 // pixels (16 at the window's own size), the line `line` pixels wide.

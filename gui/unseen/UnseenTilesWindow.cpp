@@ -9,6 +9,7 @@
 #include "engine/UnseenTiles.h"
 #include "gui/shared/PlatformServices.h"
 #include "gui/shared/TextBytes.h"
+#include "gui/shared/Zoom.h"
 #include "settings/LanguageTables.h"
 
 namespace {
@@ -49,6 +50,7 @@ UnseenTilesWindow::UnseenTilesWindow(zelor::ProgramState& state, QWidget* parent
     column->addWidget(Total);
     column->addWidget(Warning);
     column->setSizeConstraint(QLayout::SetFixedSize);
+    baseFont_ = font();
     UnseenTexts();
 }
 
@@ -71,9 +73,14 @@ void UnseenTilesWindow::UnseenTexts() {
 }
 
 void UnseenTilesWindow::Open() {
+    FollowZoom();
     show();
     raise();
     activateWindow();
+}
+
+void UnseenTilesWindow::FollowZoom() {
+    setFont(zelor::ScaledFont(baseFont_, state_.ZoomPercent));
 }
 
 // Without a loaded list there is no set to count from: the counts are empty.

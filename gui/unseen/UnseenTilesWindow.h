@@ -4,6 +4,7 @@
 // warning line.
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <QWidget>
 
@@ -28,8 +29,10 @@ class UnseenTilesWindow : public QWidget {
     void ShowPosition(const QString& rackText);
     // The texts in the state's language, and the counts again.
     void UnseenTexts();
-    // Shown and brought to the front.
+    // Shown (at the board window's zoom) and brought to the front.
     void Open();
+    // Drawn at the board window's zoom, the state's ZoomPercent.
+    void FollowZoom();
 
     // Controls (members so that the tests reach them).
     std::array<QLabel*, CountCount> Names{};
@@ -43,4 +46,5 @@ class UnseenTilesWindow : public QWidget {
 
     zelor::ProgramState& state_;
     QString rack_;
+    QFont baseFont_;  // the window's font at its own size
 };

@@ -1,11 +1,12 @@
 // The unseen-tiles window: opened from the board window's menu, it follows
 // typing, the rack, placing, erasing, a new game and the list switch, warns of
-// counts below zero and speaks both languages.
+// counts below zero, speaks both languages and follows the board window's zoom.
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTest>
+#include <QToolTip>
 
 #include "engine/TileSets.h"
 #include "gui/unseen/UnseenTilesWindow.h"
@@ -102,6 +103,18 @@ TEST_F(UnseenTilesWindowTest, TheListSwitchChangesTheSetAndTheLanguageTheTexts) 
     EXPECT_EQ(unseen->windowTitle(), "Lettres restantes");
     EXPECT_EQ(unseen->Names[UnseenTilesWindow::BlankIndex]->text(), "Joker");
     EXPECT_TRUE(unseen->Total->text().startsWith("Ni sur la grille"));
+}
+
+TEST_F(UnseenTilesWindowTest, TheWindowAndTheTooltipsFollowTheBoardWindowsZoom) {
+    const qreal ownSize = unseen->font().pointSizeF();
+    const qreal ownTip = QToolTip::font().pointSizeF();
+    form->ZoomIn1->trigger();  // 125 %
+    form->ZoomIn1->trigger();  // 150 %
+    EXPECT_DOUBLE_EQ(unseen->font().pointSizeF(), ownSize * 1.5);
+    EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), ownTip * 1.5);
+    form->ZoomReset1->trigger();
+    EXPECT_DOUBLE_EQ(unseen->font().pointSizeF(), ownSize);
+    EXPECT_DOUBLE_EQ(QToolTip::font().pointSizeF(), ownTip);
 }
 
 }  // namespace
