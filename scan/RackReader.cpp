@@ -13,6 +13,13 @@ namespace {
 
 constexpr int Around = 4;         // squares looked at above and below the board
 constexpr float TileColour = 25;  // Lab distance within which a pixel has a tile's colour
+constexpr std::size_t RackTiles = 7;
+constexpr std::size_t MostBlanks = 2;
+// A tile of a colour of its own beside the rack's tiles (a blank): most of it within this
+// distance of its own colour, which stands this far from the row's background.
+constexpr float PlainTile = 20;
+constexpr float PlainShare = 0.8f;
+constexpr double NextTile = 1.6;  // tiles closer than this many widths stand side by side
 
 cv::Mat TileColoured(const cv::Mat& lab, const TileLook& look) {
     cv::Mat mask = cv::Mat::zeros(lab.size(), CV_8U);
@@ -50,6 +57,73 @@ std::vector<cv::Rect> TileBoxes(const cv::Mat& mask) {
     return boxes;
 }
 
+cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& where) {
+    std::vector<float> channels[3];
+    for (int y = 0; y < lab.rows; ++y)
+        for (int x = 0; x < lab.cols; ++x)
+            if (where.at<unsigned char>(y, x))
+                for (int c = 0; c < 3; ++c)
+                    channels[c].push_back(lab.at<cv::Vec3f>(y, x)[c]);
+    cv::Vec3f median;
+    for (int c = 0; c < 3; ++c) {
+        auto& values = channels[c];
+        if (values.empty()) return median;
+        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+        median[c] = values[values.size() / 2];
+    }
+    return median;
+}
+
+// A tile of one plain colour of its own at box, apart from the row's background: a blank
+// drawn in another colour, which shows no letter on a rack.
+bool PlainTileAt(const cv::Mat& lab, const cv::Rect& box, cv::Vec3f background) {
+    if ((box & cv::Rect(0, 0, lab.cols, lab.rows)) != box) return false;
+    cv::Mat tile = lab(box);
+    cv::Mat all = cv::Mat::ones(tile.size(), CV_8U);
+    cv::Vec3f colour = MedianColour(tile, all);
+    if (ColourDistance(colour, background) < TileColour) return false;
+    cv::Mat near = ColourDistances(tile, colour) < PlainTile;
+    return cv::countNonZero(near) >= PlainShare * float(box.area());
+}
+
+// The rack's tiles of other colours, found by the steps between the tiles of the board's
+// colours: in a gap one step wide between two tiles, or one step beyond either end.
+void AddPlainTiles(const cv::Mat& lab, std::vector<cv::Rect>& boxes) {
+    if (boxes.size() < 2) return;
+    std::vector<int> steps;
+    for (std::size_t i = 1; i < boxes.size(); ++i) {
+        int step = boxes[i].x - boxes[i - 1].x;
+        if (step < NextTile * boxes[i - 1].width) steps.push_back(step);
+    }
+    if (steps.empty()) return;
+    std::nth_element(steps.begin(), steps.begin() + steps.size() / 2, steps.end());
+    int step = steps[steps.size() / 2];
+    cv::Mat background = cv::Mat::zeros(lab.size(), CV_8U);
+    int top = boxes.front().y, bottom = boxes.front().br().y;
+    background(cv::Rect(0, top, lab.cols, bottom - top)) = 255;
+    for (const cv::Rect& box : boxes)
+        background(box) = 0;
+    cv::Vec3f backgroundColour = MedianColour(lab, background);
+    std::vector<cv::Rect> found;
+    auto tryAt = [&](cv::Rect box) {
+        if (found.size() >= MostBlanks || boxes.size() + found.size() >= RackTiles) return false;
+        if (!PlainTileAt(lab, box, backgroundColour)) return false;
+        found.push_back(box);
+        return true;
+    };
+    for (std::size_t i = 1; i < boxes.size(); ++i)
+        for (int x = boxes[i - 1].x + step; x + step / 2 < boxes[i].x; x += step)
+            tryAt({x, boxes[i].y, boxes[i].width, boxes[i].height});
+    for (int direction : {-1, 1}) {
+        cv::Rect box = direction < 0 ? boxes.front() : boxes.back();
+        do
+            box.x += direction * step;
+        while (tryAt(box));
+    }
+    boxes.insert(boxes.end(), found.begin(), found.end());
+    std::sort(boxes.begin(), boxes.end(), [](auto& a, auto& b) { return a.x < b.x; });
+}
+
 std::string ReadTiles(const cv::Mat& lab, const std::vector<cv::Rect>& boxes) {
     std::string rack;
     for (const cv::Rect& box : boxes) {
@@ -60,6 +134,12 @@ std::string ReadTiles(const cv::Mat& lab, const std::vector<cv::Rect>& boxes) {
         rack += ink.letter ? ink.guess.letter : '?';
     }
     return rack;
+}
+
+// A rack holds one to seven tiles, at most two of them blanks.
+bool LikeARack(const std::string& rack) {
+    return !rack.empty() && rack.size() <= RackTiles &&
+           std::count(rack.begin(), rack.end(), '?') <= std::ptrdiff_t(MostBlanks);
 }
 
 }  // namespace
@@ -74,10 +154,11 @@ std::string ReadRack(const cv::Mat& picture, const std::array<cv::Point2f, 4>& c
     for (int top : {0, band + 15 * SquarePixels + gap}) {
         cv::Rect strip(0, top, mask.cols, band - gap);
         std::vector<cv::Rect> boxes = TileBoxes(mask(strip));
+        AddPlainTiles(lab(strip), boxes);
         for (cv::Rect& box : boxes)
             box.y += top;
         std::string rack = ReadTiles(lab, boxes);
-        if (rack.size() > best.size()) best = rack;
+        if (LikeARack(rack) && rack.size() > best.size()) best = rack;
     }
     return best;
 }
