@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "scan/Premiums.h"
 #include "scan/TileInk.h"
 
 namespace zelor::scan {
@@ -117,13 +118,6 @@ std::vector<int> LargestGroup(const Board& board, int groups) {
         if (board[i].group == largest) members.push_back(i);
     return members;
 }
-
-// The game's premium squares: T triple word, D double word, t triple letter, d double letter.
-constexpr const char* Premiums[BoardSide] = {
-    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
-    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
-    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
-};
 
 // Groups of a premium square's colour: more squares than a game has blanks (two blanks of a
 // colour of their own may both lie on premium squares of one kind), all on premium squares
