@@ -232,7 +232,7 @@ void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& bl
     std::array<std::function<bool(const Square&)>, 3> cues{
         [&](const Square& s) { return s.group != tileGroup; },
         [&](const Square& s) {
-            return valuesShown && s.ink.cornerInk < NoValueShare * usualCorner;
+            return valuesShown && s.ink.height > 0 && s.ink.cornerInk < NoValueShare * usualCorner;
         },
         [&](const Square& s) { return SmallLetter(s.ink, usual); },
     };
