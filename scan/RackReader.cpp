@@ -61,23 +61,6 @@ std::vector<std::vector<cv::Rect>> TileRows(const cv::Mat& mask) {
     return rows;
 }
 
-cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& where) {
-    std::vector<float> channels[3];
-    for (int y = 0; y < lab.rows; ++y)
-        for (int x = 0; x < lab.cols; ++x)
-            if (where.at<unsigned char>(y, x))
-                for (int c = 0; c < 3; ++c)
-                    channels[c].push_back(lab.at<cv::Vec3f>(y, x)[c]);
-    cv::Vec3f median;
-    for (int c = 0; c < 3; ++c) {
-        auto& values = channels[c];
-        if (values.empty()) return median;
-        std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
-        median[c] = values[values.size() / 2];
-    }
-    return median;
-}
-
 // How much of box is one plain colour of its own, apart from the row's background: a blank
 // drawn in another colour, which shows no letter on a rack. 0 when box is not in lab.
 float PlainShareAt(const cv::Mat& lab, const cv::Rect& box, cv::Vec3f background) {

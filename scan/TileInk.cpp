@@ -95,17 +95,15 @@ float ColourDistance(cv::Vec3f a, cv::Vec3f b) {
     return static_cast<float>(cv::norm(a - b));
 }
 
-cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
-    int outer = std::max(1, square.width / 10), inner = std::max(2, square.width * 22 / 100);
+cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& where) {
     std::vector<float> channels[3];
-    for (int y = outer; y < square.height - outer; ++y) {
-        const auto* row = lab.ptr<cv::Vec3f>(square.y + y) + square.x;
-        bool bandRow = y < inner || y >= square.height - inner;
-        for (int x = outer; x < square.width - outer; ++x) {
-            if (!bandRow && x >= inner && x < square.width - inner) continue;
-            for (int c = 0; c < 3; ++c)
-                channels[c].push_back(row[x][c]);
-        }
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* row = lab.ptr<cv::Vec3f>(y);
+        const auto* counted = where.ptr<unsigned char>(y);
+        for (int x = 0; x < lab.cols; ++x)
+            if (counted[x])
+                for (int c = 0; c < 3; ++c)
+                    channels[c].push_back(row[x][c]);
     }
     cv::Vec3f median;
     for (int c = 0; c < 3; ++c) {
@@ -115,6 +113,18 @@ cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
         median[c] = values[values.size() / 2];
     }
     return median;
+}
+
+cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
+    int outer = std::max(1, square.width / 10), inner = std::max(2, square.width * 22 / 100);
+    cv::Mat band = cv::Mat::zeros(square.size(), CV_8U);
+    auto inset = [&](int by) {
+        return cv::Rect(by, by, square.width - 2 * by, square.height - 2 * by) &
+               cv::Rect(0, 0, square.width, square.height);
+    };
+    band(inset(outer)) = 255;
+    band(inset(inner)) = 0;
+    return MedianColour(lab(square), band);
 }
 
 TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {

@@ -22,6 +22,8 @@ struct TileInk {
 
 // The median colour of the band just inside the square's edge: the square's background.
 cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square);
+// The median colour of lab where `where` (8-bit, lab's size) is not zero.
+cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& where);
 
 // lab: the picture in CIE Lab, 32-bit float; square: the square or tile within it.
 TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background);
