@@ -25,8 +25,11 @@ constexpr float DefaultLetterDistance =
 constexpr const char* SameShapeSmallLetters = "cosuvwxz";
 constexpr const char* TallSmallLetters = "bdfhiklt";
 constexpr const char* HangingSmallLetters = "gjpqy";
+// Capitals that many fonts draw below the line, as tall as a hanging small letter.
+constexpr const char* DescendingCapitals = "jq";
 constexpr float ShorterThanCapital = 0.85f;
 constexpr float LowerTop = 0.04f;
+constexpr float TallerThanCapital = 1.05f;
 constexpr float SureSmallShape = 0.1f;  // margin a small letter's shape needs to tell a blank
 constexpr float SureTallShape = 0.15f;  // and a small letter as high as a capital
 // A tile of a colour of its own beside the board's tiles (a blank drawn in another colour:
@@ -202,10 +205,11 @@ LetterSize UsualLetterSize(const Board& board) {
 }
 
 // A small letter. Its shape is a capital's but it is shorter; or its shape is a small
-// letter's, and unless that letter rises as high as a capital (its shape must then be
-// clearly one), it starts lower, or (unless it hangs below the line) it is shorter than a
-// capital. Tiles only are asked, so a small letter counts even when it is shorter than the
-// shortest shape read as a letter on its own.
+// letter's and: rising as high as a capital, its shape is clearly one; hanging below the
+// line, it starts lower or (drawn centred on the tile) it is taller than a capital that
+// stays on the line; otherwise it starts lower or is shorter than a capital. Tiles only are
+// asked, so a small letter counts even when it is shorter than the shortest shape read as a
+// letter on its own.
 bool SmallLetter(const TileInk& ink, LetterSize usual) {
     char small = static_cast<char>(std::tolower(ink.guess.letter));
     bool lower = ink.top > usual.top + LowerTop;
@@ -213,7 +217,9 @@ bool SmallLetter(const TileInk& ink, LetterSize usual) {
         return ink.height < ShorterThanCapital * usual.height;
     if (!ink.guess.smallShape || ink.guess.margin < SureSmallShape) return false;
     if (std::strchr(TallSmallLetters, small)) return ink.guess.margin >= SureTallShape;
-    if (std::strchr(HangingSmallLetters, small)) return lower;
+    if (std::strchr(HangingSmallLetters, small))
+        return lower || (ink.height > TallerThanCapital * usual.height &&
+                         !std::strchr(DescendingCapitals, small));
     return lower || ink.height < ShorterThanCapital * usual.height;
 }
 
