@@ -40,6 +40,8 @@ constexpr float SureNeighbourLetter = 0.15f;
 // and a tile with under this share of the usual corner's ink shows none.
 constexpr float ValueCornerInk = 0.03f;
 constexpr float NoValueShare = 0.25f;
+// A letter this far (Lab) from the usual letter colour is drawn in another colour.
+constexpr float OtherInk = 40;
 
 struct Square {
     cv::Vec3f colour;
@@ -223,10 +225,22 @@ bool SmallLetter(const TileInk& ink, LetterSize usual) {
     return lower || ink.height < ShorterThanCapital * usual.height;
 }
 
-// The ways a look may draw blanks: another colour, no value digit, a small letter. A look
-// draws all its blanks one way: when some tiles have a colour of their own, the other cues
-// only mark tiles of the usual colour unsure. Each cue is trusted only when it picks out at
-// most two tiles; beyond that the tiles it picks are only marked unsure.
+// The usual letter colour of the tiles of the usual colour.
+cv::Vec3f UsualInk(const Board& board, int tileGroup) {
+    std::vector<float> channels[3];
+    for (const Square& s : board)
+        if (s.tile && s.group == tileGroup && s.ink.height > 0)
+            for (int c = 0; c < 3; ++c)
+                channels[c].push_back(s.ink.inkColour[c]);
+    return {Median(channels[0], 0.0f), Median(channels[1], 0.0f), Median(channels[2], 0.0f)};
+}
+
+// The ways a look may draw blanks: another tile colour, another letter colour, no value
+// digit, a small letter. Each cue is trusted only when it picks out at most two tiles, and,
+// since a look draws all its blanks one way, once a cue is trusted a later one only when it
+// picks one of the same tiles; the tiles of a cue not trusted are only marked unsure. A
+// colour cue, once trusted, tells all the blanks: tiles that only other cues pick are
+// marked unsure.
 void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& blank,
                 std::array<bool, Squares>& doubtful) {
     std::vector<float> corners;
@@ -234,24 +248,42 @@ void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& bl
         if (s.tile && s.group == tileGroup) corners.push_back(s.ink.cornerInk);
     float usualCorner = Median(corners, 0.0f);
     bool valuesShown = usualCorner >= ValueCornerInk;
+    cv::Vec3f usualInk = UsualInk(board, tileGroup);
     LetterSize usual = UsualLetterSize(board);
-    std::array<std::function<bool(const Square&)>, 3> cues{
-        [&](const Square& s) { return s.group != tileGroup; },
-        [&](const Square& s) {
-            return valuesShown && s.ink.height > 0 && s.ink.cornerInk < NoValueShare * usualCorner;
-        },
-        [&](const Square& s) { return SmallLetter(s.ink, usual); },
+    struct Cue {
+        bool byColour;
+        std::function<bool(const Square&)> picks;
     };
-    bool byColour = false;
-    for (std::size_t c = 0; c < cues.size(); ++c) {
+    const Cue cues[] = {
+        {true, [&](const Square& s) { return s.group != tileGroup; }},
+        {true,
+         [&](const Square& s) {
+             return s.ink.height > 0 && ColourDistance(s.ink.inkColour, usualInk) > OtherInk;
+         }},
+        {false,
+         [&](const Square& s) {
+             return valuesShown && s.ink.height > 0 && s.ink.cornerInk < NoValueShare * usualCorner;
+         }},
+        {false, [&](const Square& s) { return SmallLetter(s.ink, usual); }},
+    };
+    bool decided = false;
+    std::array<bool, Squares> byColour{};
+    for (const Cue& cue : cues) {
         std::vector<int> picked;
         for (int i = 0; i < Squares; ++i)
-            if (board[i].tile && cues[c](board[i])) picked.push_back(i);
-        bool trusted = !picked.empty() && picked.size() <= MostBlanks;
-        for (int i : picked)
-            (trusted && (!byColour || board[i].group != tileGroup) ? blank : doubtful)[i] = true;
-        if (c == 0) byColour = trusted;
+            if (board[i].tile && cue.picks(board[i])) picked.push_back(i);
+        bool trusted = !picked.empty() && picked.size() <= MostBlanks &&
+                       (!decided ||
+                        std::any_of(picked.begin(), picked.end(), [&](int i) { return blank[i]; }));
+        for (int i : picked) {
+            (trusted ? blank : doubtful)[i] = true;
+            byColour[i] = byColour[i] || (trusted && cue.byColour);
+        }
+        decided = decided || trusted;
     }
+    if (std::find(byColour.begin(), byColour.end(), true) == byColour.end()) return;
+    for (int i = 0; i < Squares; ++i)
+        if (blank[i] && !byColour[i]) blank[i] = false, doubtful[i] = true;
 }
 
 int TileGroup(const Board& board, int groups) {

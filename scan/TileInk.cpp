@@ -49,21 +49,33 @@ bool InCorner(const cv::Rect& box, const cv::Size& area) {
     return box.br().x >= area.width && box.br().y >= area.height;
 }
 
+// The colour of a letter's ink: the median of its pixels farther from the tile's colour
+// than most, since the pixels at the edges of its strokes are mixed with the tile's.
+cv::Vec3f InkColour(const cv::Mat& lab, const cv::Mat& letter, cv::Vec3f background) {
+    cv::Mat distances = ColourDistances(lab, background);
+    std::vector<float> values;
+    for (int y = 0; y < lab.rows; ++y)
+        for (int x = 0; x < lab.cols; ++x)
+            if (letter.at<unsigned char>(y, x)) values.push_back(distances.at<float>(y, x));
+    if (values.empty()) return background;
+    auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return MedianColour(lab, letter & (distances >= *middle));
+}
+
 // The ink of the corner where a value digit is drawn. A shape reaching the corner's edges is
 // mostly the board showing around a rounded tile: of it only the pixels nearer the letter's
 // colour than the tile's count, as a digit merged with it at a small scale.
 float CornerInk(const cv::Mat& lab, const cv::Mat& labels, const std::vector<Shape>& shapes,
-                const Shape& letter, cv::Vec3f background, float side, int inset) {
+                cv::Vec3f inkColour, cv::Vec3f background, float side, int inset) {
     auto at = [&](float share) { return static_cast<int>(share * side) - inset; };
     cv::Rect corner = cv::Rect(cv::Point(at(CornerLeft), at(CornerTop)),
                                cv::Point(at(CornerEnd), at(CornerEnd))) &
                       cv::Rect(0, 0, labels.cols, labels.rows);
     if (corner.area() == 0) return 0;
-    cv::Scalar inkColour = cv::mean(lab, labels == letter.label);
     cv::Mat cornerLab = lab(corner), cornerLabels = labels(corner);
     cv::Mat nearInk =
-        ColourDistances(cornerLab, {float(inkColour[0]), float(inkColour[1]),
-                                    float(inkColour[2])}) < ColourDistances(cornerLab, background);
+        ColourDistances(cornerLab, inkColour) < ColourDistances(cornerLab, background);
     cv::Mat kept = cv::Mat::zeros(corner.size(), CV_8U);
     for (const Shape& s : shapes) {
         if ((s.box & corner).area() == 0) continue;
@@ -179,7 +191,8 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
         }
     }
     if (!main) return ink;
-    ink.cornerInk = CornerInk(lab(inside), labels, shapes, *main, background, side, inset);
+    ink.inkColour = InkColour(lab(inside), labels == main->label, background);
+    ink.cornerInk = CornerInk(lab(inside), labels, shapes, ink.inkColour, background, side, inset);
     ink.height = float(letterBox.height) / side;
     ink.top = float(letterBox.y + inset) / side;
     ink.guess = ClassifyGlyph(letterMask(letterBox));

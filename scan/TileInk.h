@@ -18,6 +18,7 @@ struct TileInk {
     // whether or not the digit stands apart from the letter, so that a digit merged with the
     // letter or the tile's edge at a small scale still counts.
     float cornerInk = 0;
+    cv::Vec3f inkColour;  // the letter's mean colour (Lab)
 };
 
 // The median colour of the band just inside the square's edge: the square's background.

@@ -94,6 +94,14 @@ LOOKS = {
         labels=LABELS_NUM, label_colour=(250, 240, 220), star=False,
         tile=(110, 70, 40), tile_text=(250, 235, 200), font="liberation/LiberationSerif-Bold.ttf",
         values=True, blank="no-value-lower", rounded=0.0, rack=False, frame=(70, 45, 20)),
+    # Blanks told only by the colour of their letter, on tiles without values.
+    "slate": dict(
+        background=(70, 80, 95), line=(140, 150, 165), line_width=0.02, gap=0.0,
+        premium={"T": (190, 60, 70), "D": (200, 120, 140), "t": (50, 120, 170), "d": (110, 160, 190)},
+        labels=LABELS_NUM, label_colour=(240, 240, 240), star=True,
+        tile=(248, 246, 240), tile_text=(25, 35, 70), font="dejavu/DejaVuSansCondensed-Bold.ttf",
+        values=False, blank="ink", blank_text=(200, 30, 30), rounded=0.08, rack=True,
+        frame=(45, 50, 60)),
 }
 
 
@@ -154,7 +162,8 @@ def draw_tile(draw, look, box, letter, cell):
     shown = letter.lower() if "lower" in style else letter.upper()
     x0, y0, x1, y1 = box
     fnt = font(look["font"], cell * 0.62)
-    draw_centered(draw, (x0, y0, x1 - cell * 0.08, y1 - cell * 0.04), shown, fnt, look["tile_text"])
+    ink = look["blank_text"] if "ink" in style else look["tile_text"]
+    draw_centered(draw, (x0, y0, x1 - cell * 0.08, y1 - cell * 0.04), shown, fnt, ink)
     if look["values"] and not blank:
         small = font(look["font"], cell * 0.24)
         draw.text((x1 - cell * 0.06, y1 - cell * 0.06), str(VALUES[letter.upper()]), font=small,
