@@ -40,8 +40,11 @@ constexpr float SureNeighbourLetter = 0.15f;
 // and a tile with under this share of the usual corner's ink shows none.
 constexpr float ValueCornerInk = 0.03f;
 constexpr float NoValueShare = 0.25f;
-// A letter this far (Lab) from the usual letter colour is drawn in another colour.
-constexpr float OtherInk = 40;
+// A letter this far (Lab) from the usual letter colour is drawn in another colour. Its
+// lightness counts little: thin strokes of a small letter look lighter or darker than thick
+// ones, being mixed with the tile's colour.
+constexpr float OtherInk = 25;
+const cv::Vec3f InkWeights(0.3f, 1, 1);
 
 struct Square {
     cv::Vec3f colour;
@@ -258,7 +261,8 @@ void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& bl
         {true, [&](const Square& s) { return s.group != tileGroup; }},
         {true,
          [&](const Square& s) {
-             return s.ink.height > 0 && ColourDistance(s.ink.inkColour, usualInk) > OtherInk;
+             return s.ink.height > 0 && ColourDistance(s.ink.inkColour.mul(InkWeights),
+                                                       usualInk.mul(InkWeights)) > OtherInk;
          }},
         {false,
          [&](const Square& s) {
