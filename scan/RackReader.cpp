@@ -13,6 +13,9 @@ namespace {
 
 constexpr int Around = 4;         // squares looked at above and below the board
 constexpr float TileColour = 25;  // Lab distance within which a pixel has a tile's colour
+// A rack away from the board may lie in other light (a photo of a screen): the lightness of
+// a pixel counts this much in telling whether it has a tile's colour.
+constexpr float RackLightness = 0.5f;
 constexpr std::size_t RackTiles = 7;
 constexpr std::size_t MostBlanks = 2;
 // A tile of a colour of its own beside the rack's tiles (a blank): most of it within this
@@ -25,8 +28,9 @@ cv::Mat TileColoured(const cv::Mat& lab, const TileLook& look) {
     cv::Mat mask = cv::Mat::zeros(lab.size(), CV_8U);
     std::vector<cv::Vec3f> colours = look.others;
     colours.push_back(look.colour);
+    cv::Mat shaded = lab.mul(cv::Scalar(RackLightness, 1, 1));
     for (const cv::Vec3f& colour : colours)
-        mask |= ColourDistances(lab, colour) < TileColour;
+        mask |= ColourDistances(shaded, colour.mul({RackLightness, 1, 1})) < TileColour;
     cv::morphologyEx(mask, mask, cv::MORPH_OPEN, cv::Mat::ones(3, 3, CV_8U));
     return mask;
 }
