@@ -1,7 +1,6 @@
 #include "scan/GridCheck.h"
 
 #include <algorithm>
-#include <cstring>
 #include <opencv2/imgproc.hpp>
 #include <optional>
 #include <vector>
@@ -102,6 +101,10 @@ std::optional<std::array<cv::Point2f, 4>> Moved(const cv::Mat& picture,
     for (const cv::Point2f& p : square)
         moved.push_back(p + cv::Point2f(float(bestColumn), float(bestRow)));
     cv::perspectiveTransform(moved, moved, toPicture);
+    // The board lies in the picture: a move that takes its middle out is a mistake.
+    cv::Point2f middle = (moved[0] + moved[2]) * 0.5f;
+    if (!cv::Rect2f(0, 0, float(picture.cols), float(picture.rows)).contains(middle))
+        return std::nullopt;
     std::array<cv::Point2f, 4> result;
     std::copy(moved.begin(), moved.end(), result.begin());
     return result;
