@@ -3,6 +3,7 @@
 #include <exception>
 #include <opencv2/imgproc.hpp>
 
+#include "scan/GridCheck.h"
 #include "scan/GridFinder.h"
 #include "scan/PictureInput.h"
 #include "scan/RackReader.h"
@@ -35,6 +36,7 @@ BoardReading Refused(ScanStatus status, std::string message) {
 BoardReading ReadPixels(const cv::Mat& picture) {
     std::optional<BoardGrid> grid = FindBoardGrid(picture);
     if (!grid) return Refused(ScanStatus::NoBoard, "no 15 x 15 board was found in the picture");
+    grid->corners = FitPremiumPattern(picture, grid->corners);
     BoardReading reading;
     for (int i = 0; i < 4; ++i)
         reading.corners[i] = {grid->corners[i].x, grid->corners[i].y};

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 
+#include "scan/Premiums.h"
 #include "scan/TileInk.h"
 
 namespace zelor::scan {
@@ -19,14 +20,31 @@ constexpr int LoneColour = 2;  // groups this small are judged square by square
 constexpr float LoneLetterDistance = 1.5f;
 constexpr float DefaultLetterDistance =
     3.5f;  // a game has two blanks: a cue that finds more is unreliable
-// Small letters that rise as high as capitals, those that hang below the line; the others
-// are shorter than capitals and start lower.
-constexpr const char* TallSmallLetters = "bdfhijklt";
-constexpr const char* HangingSmallLetters = "gpqy";
-constexpr float SureHangingShape = 0.25f;
+// Small letters drawn as smaller capitals; those that rise as high as capitals; those that
+// hang below the line. The others are shorter than capitals and start lower.
+constexpr const char* SameShapeSmallLetters = "cosuvwxz";
+constexpr const char* TallSmallLetters = "bdfhiklt";
+constexpr const char* HangingSmallLetters = "gjpqy";
+// Capitals that many fonts draw below the line, as tall as a hanging small letter.
+constexpr const char* DescendingCapitals = "jq";
 constexpr float ShorterThanCapital = 0.85f;
 constexpr float LowerTop = 0.04f;
+constexpr float TallerThanCapital = 1.05f;
 constexpr float SureSmallShape = 0.1f;  // margin a small letter's shape needs to tell a blank
+constexpr float SureTallShape = 0.15f;  // and a small letter as high as a capital
+// A tile of a colour of its own beside the board's tiles (a blank drawn in another colour:
+// small letters match the drawn shapes less closely) may be this much farther from a letter.
+constexpr float NeighbourLetterDistance = 2.5f;
+constexpr float SureNeighbourLetter = 0.15f;
+// A value digit: the corner of a tile holds at least this share of ink on the usual tile,
+// and a tile with under this share of the usual corner's ink shows none.
+constexpr float ValueCornerInk = 0.03f;
+constexpr float NoValueShare = 0.25f;
+// A letter this far (Lab) from the usual letter colour is drawn in another colour. Its
+// lightness counts little: thin strokes of a small letter look lighter or darker than thick
+// ones, being mixed with the tile's colour.
+constexpr float OtherInk = 25;
+const cv::Vec3f InkWeights(0.3f, 1, 1);
 
 struct Square {
     cv::Vec3f colour;
@@ -109,14 +127,9 @@ std::vector<int> LargestGroup(const Board& board, int groups) {
     return members;
 }
 
-// The game's premium squares: T triple word, D double word, t triple letter, d double letter.
-constexpr const char* Premiums[BoardSide] = {
-    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
-    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
-    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
-};
-
-// Groups of a premium square's colour: several squares, all on premium squares of one kind.
+// Groups of a premium square's colour: more squares than a game has blanks (two blanks of a
+// colour of their own may both lie on premium squares of one kind), all on premium squares
+// of one kind.
 // Whatever their labels look like at a small size, they are empty squares.
 std::vector<bool> PremiumGroups(const Board& board, int groups) {
     std::vector<char> kind(groups, 0);
@@ -129,7 +142,7 @@ std::vector<bool> PremiumGroups(const Board& board, int groups) {
         kind[g] = k;
     }
     for (int g = 0; g < groups; ++g)
-        premium[g] = premium[g] && sizes[g] >= 2;
+        premium[g] = premium[g] && sizes[g] > MostBlanks;
     return premium;
 }
 
@@ -140,10 +153,22 @@ Value Median(std::vector<Value> values, Value none) {
     return values[values.size() / 2];
 }
 
+bool NextToTile(const Board& board, int index) {
+    int row = index / BoardSide, column = index % BoardSide;
+    constexpr int Steps[][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& step : Steps) {
+        int r = row + step[0], c = column + step[1];
+        if (r >= 0 && r < BoardSide && c >= 0 && c < BoardSide && board[r * BoardSide + c].tile)
+            return true;
+    }
+    return false;
+}
+
 // A colour group of several squares holds tiles when most of its squares show one letter
 // each. A square of a colour of its own (a blank drawn in another colour, or a premium
 // square with a sign such as a star) is a tile when its shape is about as close to a letter
-// as the letters of the other tiles are.
+// as the letters of the other tiles are, or a little farther but clearly one letter and
+// beside a tile, as every tile of a game stands.
 void MarkTiles(Board& board, int groups) {
     std::vector<int> sizes = GroupSizes(board, groups), letters(groups);
     for (const Square& s : board)
@@ -152,15 +177,19 @@ void MarkTiles(Board& board, int groups) {
     for (const Square& s : board)
         if (sizes[s.group] > LoneColour && 2 * letters[s.group] > sizes[s.group] && s.ink.letter)
             distances.push_back(s.ink.guess.distance);
-    float farthest = LoneLetterDistance * Median(distances, DefaultLetterDistance);
+    float usual = Median(distances, DefaultLetterDistance);
     std::vector<bool> premium = PremiumGroups(board, groups);
-    for (Square& s : board) {
-        if (premium[s.group])
-            s.tile = false;
-        else if (sizes[s.group] > LoneColour)
-            s.tile = 2 * letters[s.group] > sizes[s.group];
-        else
-            s.tile = s.ink.letter && s.ink.guess.distance <= farthest;
+    for (Square& s : board)
+        s.tile = !premium[s.group] && sizes[s.group] > LoneColour &&
+                 2 * letters[s.group] > sizes[s.group];
+    const Board grouped = board;
+    for (int i = 0; i < Squares; ++i) {
+        Square& s = board[i];
+        if (premium[s.group] || sizes[s.group] > LoneColour || !s.ink.letter) continue;
+        float distance = s.ink.guess.distance;
+        s.tile = distance <= LoneLetterDistance * usual ||
+                 (distance <= NeighbourLetterDistance * usual &&
+                  s.ink.guess.margin >= SureNeighbourLetter && NextToTile(grouped, i));
     }
 }
 
@@ -180,38 +209,85 @@ LetterSize UsualLetterSize(const Board& board) {
     return {Median(heights, 0.0f), Median(tops, 0.0f)};
 }
 
-// A small letter: its shape is a small letter's, and unless that letter rises as high as a
-// capital or hangs below the line, it is shorter than a capital or starts lower.
+// A small letter. Its shape is a capital's but it is shorter; or its shape is a small
+// letter's and: rising as high as a capital, its shape is clearly one; hanging below the
+// line, it starts lower or (drawn centred on the tile) it is taller than a capital that
+// stays on the line; otherwise it starts lower or is shorter than a capital. Tiles only are
+// asked, so a small letter counts even when it is shorter than the shortest shape read as a
+// letter on its own.
 bool SmallLetter(const TileInk& ink, LetterSize usual) {
-    if (!ink.letter || !ink.guess.smallShape || ink.guess.margin < SureSmallShape) return false;
     char small = static_cast<char>(std::tolower(ink.guess.letter));
-    if (std::strchr(TallSmallLetters, small)) return true;
-    if (std::strchr(HangingSmallLetters, small)) return ink.guess.margin >= SureHangingShape;
-    return ink.height < ShorterThanCapital * usual.height || ink.top > usual.top + LowerTop;
+    bool lower = ink.top > usual.top + LowerTop;
+    if (std::strchr(SameShapeSmallLetters, small))
+        return ink.height < ShorterThanCapital * usual.height;
+    if (!ink.guess.smallShape || ink.guess.margin < SureSmallShape) return false;
+    if (std::strchr(TallSmallLetters, small)) return ink.guess.margin >= SureTallShape;
+    if (std::strchr(HangingSmallLetters, small))
+        return lower || (ink.height > TallerThanCapital * usual.height &&
+                         !std::strchr(DescendingCapitals, small));
+    return lower || ink.height < ShorterThanCapital * usual.height;
 }
 
-// The ways a look may draw blanks: another colour, no value digit, a small letter.
-// Each cue is trusted only when it picks out at most two tiles; beyond that the tiles it
-// picks are only marked unsure.
+// The usual letter colour of the tiles of the usual colour.
+cv::Vec3f UsualInk(const Board& board, int tileGroup) {
+    std::vector<float> channels[3];
+    for (const Square& s : board)
+        if (s.tile && s.group == tileGroup && s.ink.height > 0)
+            for (int c = 0; c < 3; ++c)
+                channels[c].push_back(s.ink.inkColour[c]);
+    return {Median(channels[0], 0.0f), Median(channels[1], 0.0f), Median(channels[2], 0.0f)};
+}
+
+// The ways a look may draw blanks: another tile colour, another letter colour, no value
+// digit, a small letter. Each cue is trusted only when it picks out at most two tiles, and,
+// since a look draws all its blanks one way, once a cue is trusted a later one only when it
+// picks one of the same tiles; the tiles of a cue not trusted are only marked unsure. A
+// colour cue, once trusted, tells all the blanks: tiles that only other cues pick are
+// marked unsure.
 void FindBlanks(const Board& board, int tileGroup, std::array<bool, Squares>& blank,
                 std::array<bool, Squares>& doubtful) {
-    int tiles = 0, digits = 0;
+    std::vector<float> corners;
     for (const Square& s : board)
-        if (s.tile && s.group == tileGroup) ++tiles, digits += s.ink.valueDigit;
-    bool valuesShown = tiles > 0 && digits * 4 >= tiles * 3;
+        if (s.tile && s.group == tileGroup) corners.push_back(s.ink.cornerInk);
+    float usualCorner = Median(corners, 0.0f);
+    bool valuesShown = usualCorner >= ValueCornerInk;
+    cv::Vec3f usualInk = UsualInk(board, tileGroup);
     LetterSize usual = UsualLetterSize(board);
-    std::array<std::function<bool(const Square&)>, 3> cues{
-        [&](const Square& s) { return s.group != tileGroup; },
-        [&](const Square& s) { return valuesShown && !s.ink.valueDigit; },
-        [&](const Square& s) { return SmallLetter(s.ink, usual); },
+    struct Cue {
+        bool byColour;
+        std::function<bool(const Square&)> picks;
     };
-    for (const auto& cue : cues) {
+    const Cue cues[] = {
+        {true, [&](const Square& s) { return s.group != tileGroup; }},
+        {true,
+         [&](const Square& s) {
+             return s.ink.height > 0 && ColourDistance(s.ink.inkColour.mul(InkWeights),
+                                                       usualInk.mul(InkWeights)) > OtherInk;
+         }},
+        {false,
+         [&](const Square& s) {
+             return valuesShown && s.ink.height > 0 && s.ink.cornerInk < NoValueShare * usualCorner;
+         }},
+        {false, [&](const Square& s) { return SmallLetter(s.ink, usual); }},
+    };
+    bool decided = false;
+    std::array<bool, Squares> byColour{};
+    for (const Cue& cue : cues) {
         std::vector<int> picked;
         for (int i = 0; i < Squares; ++i)
-            if (board[i].tile && cue(board[i])) picked.push_back(i);
-        for (int i : picked)
-            (picked.size() <= MostBlanks ? blank : doubtful)[i] = true;
+            if (board[i].tile && cue.picks(board[i])) picked.push_back(i);
+        bool trusted = !picked.empty() && picked.size() <= MostBlanks &&
+                       (!decided ||
+                        std::any_of(picked.begin(), picked.end(), [&](int i) { return blank[i]; }));
+        for (int i : picked) {
+            (trusted ? blank : doubtful)[i] = true;
+            byColour[i] = byColour[i] || (trusted && cue.byColour);
+        }
+        decided = decided || trusted;
     }
+    if (std::find(byColour.begin(), byColour.end(), true) == byColour.end()) return;
+    for (int i = 0; i < Squares; ++i)
+        if (blank[i] && !byColour[i]) blank[i] = false, doubtful[i] = true;
 }
 
 int TileGroup(const Board& board, int groups) {
@@ -265,8 +341,10 @@ TileLook ReadSquares(const cv::Mat& lab, BoardReading& reading) {
                                                   means[s.group]) == look.others.end())
                 look.others.push_back(means[s.group]);
         }
+        // Many fonts draw a small l as a capital I: a bar.
+        bool bar = blank[i] && s.ink.guess.letter == 'I';
         reading.unsure[i / BoardSide][i % BoardSide] =
-            doubtful[i] || confidence < 0.15f || s.tile != s.ink.letter;
+            doubtful[i] || bar || confidence < 0.15f || s.tile != s.ink.letter;
     }
     look.colour = means[tileGroup];
     return look;

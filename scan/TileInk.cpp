@@ -17,6 +17,9 @@ struct DigitCorner {
 constexpr DigitCorner DigitCorners[] = {
     {0.66f, 0.62f, 1.0f}, {0.64f, 0.45f, 0.75f}, {0.62f, 0.30f, 0.6f}};
 
+// The corner of a tile where its value digit is drawn, as shares of the side.
+constexpr float CornerLeft = 0.72f, CornerTop = 0.66f, CornerEnd = 0.94f;
+
 struct Shape {
     cv::Rect box;
     int label = 0;
@@ -40,6 +43,49 @@ cv::Mat InkMask(const cv::Mat& lab, cv::Vec3f background) {
     return mask;
 }
 
+// A shape that reaches the mask's right and bottom edges: the background showing in a
+// rounded tile's lower right corner, not ink on the tile.
+bool InCorner(const cv::Rect& box, const cv::Size& area) {
+    return box.br().x >= area.width && box.br().y >= area.height;
+}
+
+// The colour of a letter's ink: the median of its pixels farther from the tile's colour
+// than most, since the pixels at the edges of its strokes are mixed with the tile's.
+cv::Vec3f InkColour(const cv::Mat& lab, const cv::Mat& letter, cv::Vec3f background) {
+    cv::Mat distances = ColourDistances(lab, background);
+    std::vector<float> values;
+    for (int y = 0; y < lab.rows; ++y)
+        for (int x = 0; x < lab.cols; ++x)
+            if (letter.at<unsigned char>(y, x)) values.push_back(distances.at<float>(y, x));
+    if (values.empty()) return background;
+    auto middle = values.begin() + values.size() / 2;
+    std::nth_element(values.begin(), middle, values.end());
+    return MedianColour(lab, letter & (distances >= *middle));
+}
+
+// The ink of the corner where a value digit is drawn. A shape reaching the corner's edges is
+// mostly the board showing around a rounded tile: of it only the pixels nearer the letter's
+// colour than the tile's count, as a digit merged with it at a small scale.
+float CornerInk(const cv::Mat& lab, const cv::Mat& labels, const std::vector<Shape>& shapes,
+                cv::Vec3f inkColour, cv::Vec3f background, float side, int inset) {
+    auto at = [&](float share) { return static_cast<int>(share * side) - inset; };
+    cv::Rect corner = cv::Rect(cv::Point(at(CornerLeft), at(CornerTop)),
+                               cv::Point(at(CornerEnd), at(CornerEnd))) &
+                      cv::Rect(0, 0, labels.cols, labels.rows);
+    if (corner.area() == 0) return 0;
+    cv::Mat cornerLab = lab(corner), cornerLabels = labels(corner);
+    cv::Mat nearInk =
+        ColourDistances(cornerLab, inkColour) < ColourDistances(cornerLab, background);
+    cv::Mat kept = cv::Mat::zeros(corner.size(), CV_8U);
+    for (const Shape& s : shapes) {
+        if ((s.box & corner).area() == 0) continue;
+        cv::Mat part = cornerLabels == s.label;
+        if (InCorner(s.box, labels.size())) part &= nearInk;
+        kept |= part;
+    }
+    return float(cv::countNonZero(kept)) / float(corner.area());
+}
+
 }  // namespace
 
 cv::Mat ToLab(const cv::Mat& bgr) {
@@ -61,17 +107,15 @@ float ColourDistance(cv::Vec3f a, cv::Vec3f b) {
     return static_cast<float>(cv::norm(a - b));
 }
 
-cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
-    int outer = std::max(1, square.width / 10), inner = std::max(2, square.width * 22 / 100);
+cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& where) {
     std::vector<float> channels[3];
-    for (int y = outer; y < square.height - outer; ++y) {
-        const auto* row = lab.ptr<cv::Vec3f>(square.y + y) + square.x;
-        bool bandRow = y < inner || y >= square.height - inner;
-        for (int x = outer; x < square.width - outer; ++x) {
-            if (!bandRow && x >= inner && x < square.width - inner) continue;
-            for (int c = 0; c < 3; ++c)
-                channels[c].push_back(row[x][c]);
-        }
+    for (int y = 0; y < lab.rows; ++y) {
+        const auto* row = lab.ptr<cv::Vec3f>(y);
+        const auto* counted = where.ptr<unsigned char>(y);
+        for (int x = 0; x < lab.cols; ++x)
+            if (counted[x])
+                for (int c = 0; c < 3; ++c)
+                    channels[c].push_back(row[x][c]);
     }
     cv::Vec3f median;
     for (int c = 0; c < 3; ++c) {
@@ -81,6 +125,18 @@ cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
         median[c] = values[values.size() / 2];
     }
     return median;
+}
+
+cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square) {
+    int outer = std::max(1, square.width / 10), inner = std::max(2, square.width * 22 / 100);
+    cv::Mat band = cv::Mat::zeros(square.size(), CV_8U);
+    auto inset = [&](int by) {
+        return cv::Rect(by, by, square.width - 2 * by, square.height - 2 * by) &
+               cv::Rect(0, 0, square.width, square.height);
+    };
+    band(inset(outer)) = 255;
+    band(inset(inner)) = 0;
+    return MedianColour(lab(square), band);
 }
 
 TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
@@ -109,21 +165,20 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     for (const Shape& s : shapes)
         if (central(s) && (!main || s.box.area() > main->box.area())) main = &s;
     TileInk ink;
-    bool sideBySide = false;
+    bool sideBySide = false, valueDigit = false;
     cv::Rect letterBox;
     cv::Mat letterMask = cv::Mat::zeros(mask.size(), CV_8U);
     for (const Shape& s : shapes) {
         cv::Point2f c = (cv::Point2f(s.box.tl()) + cv::Point2f(s.box.br())) * 0.5f;
         float h = float(s.box.height) / side;
-        // Not the background showing in a rounded tile's lower right corner.
-        bool inCorner = s.box.br().x >= mask.cols && s.box.br().y >= mask.rows;
-        bool digit = &s != main && !inCorner && c.x > 0.55f * side && c.y > 0.5f * side &&
-                     h > 0.06f && h < 0.4f && (!main || s.box.height * 10 < main->box.height * 9);
+        bool digit = &s != main && !InCorner(s.box, mask.size()) && c.x > 0.55f * side &&
+                     c.y > 0.5f * side && h > 0.06f && h < 0.4f &&
+                     (!main || s.box.height * 10 < main->box.height * 9);
         bool part =
             main && !digit && !Touches(s.box, mask.size()) &&
             2 * Overlap(s.box.x, s.box.br().x, main->box.x, main->box.br().x) >= s.box.width;
         if (digit) {
-            ink.valueDigit = true;
+            valueDigit = true;
         } else if (part) {
             letterBox = letterBox.area() ? (letterBox | s.box) : s.box;
             letterMask.setTo(255, labels == s.label);
@@ -136,6 +191,8 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
         }
     }
     if (!main) return ink;
+    ink.inkColour = InkColour(lab(inside), labels == main->label, background);
+    ink.cornerInk = CornerInk(lab(inside), labels, shapes, ink.inkColour, background, side, inset);
     ink.height = float(letterBox.height) / side;
     ink.top = float(letterBox.y + inset) / side;
     ink.guess = ClassifyGlyph(letterMask(letterBox));
@@ -143,7 +200,7 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
     // without the digit's corner, and the closer reading is kept. A digit drawn large for
     // its tile reaches higher: the higher the cut, the closer its reading must be, since a
     // letter's own right part (the leg of an R) is cut too.
-    if (!ink.valueDigit) {
+    if (!valueDigit) {
         float untrimmed = ink.guess.distance;
         cv::Rect trimmedLetter;
         for (const DigitCorner& corner : DigitCorners) {
@@ -156,7 +213,7 @@ TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background) {
             GlyphGuess trimmedGuess = ClassifyGlyph(trimmed(trimmedBox));
             if (trimmedGuess.distance < std::min(ink.guess.distance, corner.gain * untrimmed)) {
                 ink.guess = trimmedGuess;
-                ink.valueDigit = true;
+                valueDigit = true;
                 trimmedLetter = trimmedBox;
             }
         }

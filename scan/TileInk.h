@@ -1,6 +1,6 @@
 // What a square or a rack tile shows: the ink that stands out from its own background
-// colour, whether that ink is one letter, which letter, and whether a small value digit
-// sits in its lower right corner.
+// colour, whether that ink is one letter, which letter, and how much ink lies in its lower
+// right corner, where tiles show their small value digit.
 #pragma once
 
 #include <opencv2/core.hpp>
@@ -10,15 +10,21 @@
 namespace zelor::scan {
 
 struct TileInk {
-    bool letter = false;      // one letter-sized shape near the middle
-    GlyphGuess guess;         // the closest letter to the main shape, when there is one
-    float height = 0;         // the letter's height as a share of the square's side
-    float top = 0;            // where its top lies, as a share of the side from the square's top
-    bool valueDigit = false;  // ink in the square's lower right corner, apart from the letter
+    bool letter = false;  // one letter-sized shape near the middle
+    GlyphGuess guess;     // the closest letter to the main shape, when there is one
+    float height = 0;     // the letter's height as a share of the square's side
+    float top = 0;        // where its top lies, as a share of the side from the square's top
+    // The share of the lower right corner that is ink: where a value digit is drawn. Measured
+    // whether or not the digit stands apart from the letter, so that a digit merged with the
+    // letter or the tile's edge at a small scale still counts.
+    float cornerInk = 0;
+    cv::Vec3f inkColour;  // the letter's mean colour (Lab)
 };
 
 // The median colour of the band just inside the square's edge: the square's background.
 cv::Vec3f BackgroundColour(const cv::Mat& lab, cv::Rect square);
+// The median colour of lab where `where` (8-bit, lab's size) is not zero.
+cv::Vec3f MedianColour(const cv::Mat& lab, const cv::Mat& where);
 
 // lab: the picture in CIE Lab, 32-bit float; square: the square or tile within it.
 TileInk ReadTileInk(const cv::Mat& lab, cv::Rect square, cv::Vec3f background);

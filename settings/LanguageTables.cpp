@@ -82,7 +82,7 @@ constexpr std::array<TextRow<UnseenTextId>, 5> UnseenRows{{
 }};
 
 using T = PositionTextId;
-constexpr std::array<TextRow<PositionTextId>, 31> PositionRows{{
+constexpr std::array<TextRow<PositionTextId>, 32> PositionRows{{
     {T::Menu, {"&Position", "&Position"}},
     {T::Open, {"&Ouvrir une position ou une partie...", "&Open a position or game..."}},
     {T::SaveCgp, {"&Enregistrer en CGP...", "&Save as CGP..."}},
@@ -123,6 +123,9 @@ constexpr std::array<TextRow<PositionTextId>, 31> PositionRows{{
     {T::RefusedClipboardPicture,
      {"La grille de l'image du presse-papiers n'a pas ete lue, la grille n'a pas change :",
       "No board was read from the picture on the clipboard, the board has not changed:"}},
+    {T::RefusedDroppedPicture,
+     {"La grille de l'image deposee n'a pas ete lue, la grille n'a pas change :",
+      "No board was read from the dropped picture, the board has not changed:"}},
     {T::NoClipboardPicture,
      {"Le presse-papiers ne contient pas d'image.", "The clipboard holds no picture."}},
     {T::PictureNotReadable,

@@ -122,6 +122,7 @@ enum class PositionTextId : std::uint8_t {
     PictureFilter,
     RefusedPicture,
     RefusedClipboardPicture,
+    RefusedDroppedPicture,
     NoClipboardPicture,
     PictureNotReadable,
     PictureTooLarge,

@@ -197,11 +197,13 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void RedoBoard();
     // Shows the game record after its first `turn` move lines (clamped).
     void StepRecord(int turn);
-    // A board read from a picture file (PNG, JPEG or BMP) or from the image on
-    // the clipboard goes out in BoardPictureRead; a picture that gives no board
-    // is reported with the reason and changes nothing.
+    // A board read from a picture file (PNG, JPEG or BMP), from the image on
+    // the clipboard or from an image dropped as pixels goes out in
+    // BoardPictureRead; a picture that gives no board is reported with the
+    // reason (under heading) and changes nothing.
     bool OpenBoardPicture(const QString& path);
     bool PasteBoardPicture();
+    bool ReadBoardImage(const QImage& image, zelor::PositionTextId heading);
     const QUndoStack& UndoHistory() const { return *undoStack_; }
     const QLabel* RecordLine() const { return recordLine_; }
 

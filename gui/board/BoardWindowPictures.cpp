@@ -1,5 +1,6 @@
 // Reading the board from a picture in the board window: a file chosen in the
-// position menu or dropped on the window, or the image on the clipboard. A
+// position menu or dropped on the window, or an image pasted or dropped as
+// pixels. A
 // board that was read goes out for the player to confirm; a picture that gives
 // none is reported with the reason and changes nothing.
 #include <QApplication>
@@ -116,8 +117,12 @@ bool TForm3::PasteBoardPicture() {
         ReportRefused(PositionTextIn(PositionTextId::NoClipboardPicture), {});
         return false;
     }
+    return ReadBoardImage(image, PositionTextId::RefusedClipboardPicture);
+}
+
+bool TForm3::ReadBoardImage(const QImage& image, PositionTextId heading) {
     const zelor::scan::BoardReading reading = WhileWaiting([&image] { return ReadImage(image); });
-    return OfferReading(image, reading, PositionTextIn(PositionTextId::RefusedClipboardPicture));
+    return OfferReading(image, reading, PositionTextIn(heading));
 }
 
 bool TForm3::OfferReading(const QImage& picture, const zelor::scan::BoardReading& reading,

@@ -400,20 +400,31 @@ bool TForm3::PastePosition() {
 }
 
 // A local file dropped on the window is opened as the menu opens it: a
-// picture as a picture of a board, any other file as a position.
+// picture as a picture of a board, any other file as a position. An image
+// dropped as pixels (from a browser or a screenshot tool) is read as a pasted
+// one.
 void TForm3::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (!urls.isEmpty() && urls.front().isLocalFile()) event->acceptProposedAction();
+    const QMimeData* dropped = event->mimeData();
+    const QList<QUrl> urls = dropped->urls();
+    if ((!urls.isEmpty() && urls.front().isLocalFile()) || dropped->hasImage())
+        event->acceptProposedAction();
 }
 
 void TForm3::dropEvent(QDropEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (urls.isEmpty() || !urls.front().isLocalFile()) return;
-    event->acceptProposedAction();
-    const QString path = urls.front().toLocalFile();
-    if (IsPictureFile(path)) {
-        OpenBoardPicture(path);
-    } else {
-        OpenPositionFile(path);
+    const QMimeData* dropped = event->mimeData();
+    const QList<QUrl> urls = dropped->urls();
+    if (!urls.isEmpty() && urls.front().isLocalFile()) {
+        event->acceptProposedAction();
+        const QString path = urls.front().toLocalFile();
+        if (IsPictureFile(path)) {
+            OpenBoardPicture(path);
+        } else {
+            OpenPositionFile(path);
+        }
+        return;
     }
+    const QImage image = qvariant_cast<QImage>(dropped->imageData());
+    if (image.isNull() || RefuseWhileSearching()) return;
+    event->acceptProposedAction();
+    ReadBoardImage(image, PositionTextId::RefusedDroppedPicture);
 }

@@ -44,6 +44,29 @@ Truth ReadTruth(const std::filesystem::path& file) {
     return truth;
 }
 
+// The squares where the truth moved by (dr, dc) and the reading agree on a tile.
+int TilesAgreeing(const Truth& truth, const BoardReading& reading, int dr, int dc) {
+    int agreeing = 0;
+    for (int r = 0; r < BoardSide; ++r)
+        for (int c = 0; c < BoardSide; ++c) {
+            int tr = r - dr, tc = c - dc;
+            bool inside = tr >= 0 && tr < BoardSide && tc >= 0 && tc < BoardSide;
+            agreeing += inside && truth.rows[tr][tc] != '.' && reading.squares[r][c] != '.';
+        }
+    return agreeing;
+}
+
+// A grid placed a square or more off: under 90 % of the squares right, or the reading's
+// tiles lying closer to the truth moved by one square than to the truth.
+bool Misplaced(const Truth& truth, const BoardReading& reading, int right) {
+    if (right * 10 < BoardSide * BoardSide * 9) return true;
+    int inPlace = TilesAgreeing(truth, reading, 0, 0);
+    for (int dr = -1; dr <= 1; ++dr)
+        for (int dc = -1; dc <= 1; ++dc)
+            if ((dr || dc) && TilesAgreeing(truth, reading, dr, dc) > inPlace) return true;
+    return false;
+}
+
 void Score(const Truth& truth, const BoardReading& reading, const std::string& name,
            LookScore& score) {
     score.squares += BoardSide * BoardSide;
@@ -68,7 +91,7 @@ void Score(const Truth& truth, const BoardReading& reading, const std::string& n
         }
     }
     score.squaresRight += right;
-    if (right * 10 < BoardSide * BoardSide * 9)
+    if (Misplaced(truth, reading, right))
         ++score.misplaced;
     else
         score.premiumLetters += premiumLetters;
@@ -93,6 +116,13 @@ void Add(LookScore& total, const LookScore& one) {
 
 double Share(int part, int whole) {
     return whole ? 100.0 * part / whole : 100.0;
+}
+
+// A share in per cent, "-" when there is nothing to count (a look without racks).
+std::string Percent(int part, int whole) {
+    char text[16] = "-";
+    if (whole) std::snprintf(text, sizeof text, "%.1f", Share(part, whole));
+    return text;
 }
 
 }  // namespace
@@ -131,21 +161,25 @@ std::map<std::string, LookScore> ScoreFolder(const std::string& folder) {
 std::string FormatScores(const std::map<std::string, LookScore>& scores) {
     std::ostringstream out;
     char line[240];
-    std::snprintf(line, sizeof line, "%-10s %8s %9s %7s %10s %9s %8s %8s %9s %9s\n", "look",
-                  "pictures", "squares%", "unread", "misplaced", "blanks%", "premium", "racks%",
-                  "s/picture", "cpu s");
+    std::snprintf(line, sizeof line, "%-10s %8s %9s %7s %10s %9s %8s %8s %8s %9s %9s\n", "look",
+                  "pictures", "squares%", "unread", "misplaced", "blanks%", "blanks", "premium",
+                  "racks%", "s/picture", "cpu s");
     out << line;
     auto row = [&](const std::string& look, const LookScore& s) {
         double pictures = std::max(1, s.pictures);
-        std::snprintf(line, sizeof line, "%-10s %8d %9.3f %7d %10d %9.1f %8d %8.1f %9.3f %9.3f\n",
+        std::string blanks = std::to_string(s.blanksFound) + "/" + std::to_string(s.blanks);
+        std::snprintf(line, sizeof line, "%-10s %8d %9.3f %7d %10d %9s %8s %8d %8s %9.3f %9.3f\n",
                       look.c_str(), s.pictures, Share(s.squaresRight, s.squares), s.unread,
-                      s.misplaced, Share(s.blanksFound, s.blanks), s.premiumLetters,
-                      Share(s.racksRight, s.racks), s.seconds / pictures, s.cpuSeconds / pictures);
+                      s.misplaced, Percent(s.blanksFound, s.blanks).c_str(), blanks.c_str(),
+                      s.premiumLetters, Percent(s.racksRight, s.racks).c_str(),
+                      s.seconds / pictures, s.cpuSeconds / pictures);
         out << line;
     };
     for (const auto& [look, score] : scores)
         if (look != "all") row(look, score);
     row("all", scores.at("all"));
+    out << "blanks: found / on boards of looks that draw blanks apart from other tiles (blanks of "
+           "other looks are not counted)\n";
     return out.str();
 }
 

@@ -12,7 +12,7 @@ namespace zelor::scan {
 struct LookScore {
     int pictures = 0;
     int unread = 0;     // pictures where no board was found
-    int misplaced = 0;  // pictures where under 90 % of the squares were right: grid misplaced
+    int misplaced = 0;  // pictures whose grid was placed a square or more off
     int squares = 0;
     int squaresRight = 0;
     int blanks = 0;  // blanks on boards of looks that draw them differently

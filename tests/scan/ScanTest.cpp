@@ -62,19 +62,33 @@ Bytes BmpHeader(std::int32_t width, std::int32_t height) {
     return bytes;
 }
 
+std::string Misread(const LookScore& score) {
+    std::ostringstream lines;
+    for (const std::string& line : score.misread)
+        lines << line << '\n';
+    return lines.str();
+}
+
 TEST(BoardReader, ReadsTheBoardsOfEveryLook) {
     auto scores = ScoreFolder(ZELOR_SCAN_PICTURES);
     const LookScore& all = scores.at("all");
-    std::ostringstream misread;
-    for (const std::string& line : all.misread)
-        misread << line << '\n';
-    SCOPED_TRACE(FormatScores(scores) + misread.str());
+    SCOPED_TRACE(FormatScores(scores) + Misread(all));
     ASSERT_GE(scores.size(), 7u) << "six looks and the total";
     EXPECT_EQ(all.unread, 0);
-    EXPECT_LE(all.misplaced, 1);
+    EXPECT_EQ(all.misplaced, 0);
     EXPECT_EQ(all.premiumLetters, 0);
     EXPECT_GE(all.squaresRight, all.squares * 95 / 100);
     EXPECT_GE(all.blanksFound * 10, all.blanks * 8);
+}
+
+// Pictures drawn for ways of showing blanks that were once read wrong: every square and the
+// rack read right.
+TEST(BoardReader, ReadsTheBlanksOfTheFixedCases) {
+    auto scores = ScoreFolder(ZELOR_SCAN_CASES);
+    const LookScore& all = scores.at("all");
+    EXPECT_TRUE(all.misread.empty()) << Misread(all);
+    EXPECT_GT(all.blanks, 0);
+    EXPECT_EQ(all.racksRight, all.racks);
 }
 
 TEST(BoardReader, RefusesWhatIsNotAPictureOfAReadableSize) {

@@ -2,6 +2,7 @@
 """Draws pictures of known game positions for the board reader's tests and benchmark.
 
     make_pictures.py OUTPUT_FOLDER [--count N] [--seed S] [--looks a,b,...]
+    make_pictures.py OUTPUT_FOLDER --cases
 
 Each picture NAME.png or NAME.jpg comes with NAME.txt: the look's name on the first line,
 then the 15 lines of the board (`.` empty, `A`-`Z` a tile, `a`-`z` a blank), then
@@ -93,6 +94,14 @@ LOOKS = {
         labels=LABELS_NUM, label_colour=(250, 240, 220), star=False,
         tile=(110, 70, 40), tile_text=(250, 235, 200), font="liberation/LiberationSerif-Bold.ttf",
         values=True, blank="no-value-lower", rounded=0.0, rack=False, frame=(70, 45, 20)),
+    # Blanks told only by the colour of their letter, on tiles without values.
+    "slate": dict(
+        background=(70, 80, 95), line=(140, 150, 165), line_width=0.02, gap=0.0,
+        premium={"T": (190, 60, 70), "D": (200, 120, 140), "t": (50, 120, 170), "d": (110, 160, 190)},
+        labels=LABELS_NUM, label_colour=(240, 240, 240), star=True,
+        tile=(248, 246, 240), tile_text=(25, 35, 70), font="dejavu/DejaVuSansCondensed-Bold.ttf",
+        values=False, blank="ink", blank_text=(200, 30, 30), rounded=0.08, rack=True,
+        frame=(45, 50, 60)),
 }
 
 
@@ -153,7 +162,8 @@ def draw_tile(draw, look, box, letter, cell):
     shown = letter.lower() if "lower" in style else letter.upper()
     x0, y0, x1, y1 = box
     fnt = font(look["font"], cell * 0.62)
-    draw_centered(draw, (x0, y0, x1 - cell * 0.08, y1 - cell * 0.04), shown, fnt, look["tile_text"])
+    ink = look["blank_text"] if "ink" in style else look["tile_text"]
+    draw_centered(draw, (x0, y0, x1 - cell * 0.08, y1 - cell * 0.04), shown, fnt, ink)
     if look["values"] and not blank:
         small = font(look["font"], cell * 0.24)
         draw.text((x1 - cell * 0.06, y1 - cell * 0.06), str(VALUES[letter.upper()]), font=small,
@@ -275,14 +285,43 @@ def make_picture(rng, look_name):
     return picture, position, rack, setting
 
 
+# Fixed positions drawn with --cases, each showing a way of drawing blanks that was once
+# read wrong: blanks told only by their colour, both on premium squares of one kind, and a
+# blank on the rack as a plain tile of that colour.
+CASES = {
+    "colour-blanks": dict(look="phone", cell=32, rack="AB?", position=[
+        "...............", "...............", "...............", "...............",
+        "...............", "...............", "....PLaNeT.....", ".......O.......",
+        ".......T.......", "...............", "...............", "...............",
+        "...............", "...............", "...............",
+    ]),
+}
+
+
+def write_truth(name, look_name, setting, position, rack):
+    look = LOOKS[look_name]
+    visible = "1" if look["blank"] != "no-value" or look["values"] else "0"
+    with open(name + ".txt", "w") as out:
+        out.write("%s %s\n%s\nrack: %s\nblanks-visible: %s\n" %
+                  (look_name, setting, "\n".join(position), rack, visible))
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("output")
     parser.add_argument("--count", type=int, default=4, help="pictures per look")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--looks", default=",".join(LOOKS))
+    parser.add_argument("--cases", action="store_true", help="draw the fixed CASES instead")
     arguments = parser.parse_args()
     os.makedirs(arguments.output, exist_ok=True)
+    if arguments.cases:
+        for case_name, case in CASES.items():
+            picture, _ = draw_board(LOOKS[case["look"]], case["position"], case["rack"], case["cell"])
+            name = os.path.join(arguments.output, case_name)
+            cv2.imwrite(name + ".png", picture)
+            write_truth(name, case["look"], "crop", case["position"], case["rack"])
+        return
     for look_name in arguments.looks.split(","):
         for index in range(arguments.count):
             rng = random.Random("%d-%s-%d" % (arguments.seed, look_name, index))
@@ -292,10 +331,7 @@ def main():
                 cv2.imwrite(name + ".jpg", picture, [cv2.IMWRITE_JPEG_QUALITY, rng.randint(60, 95)])
             else:
                 cv2.imwrite(name + ".png", picture)
-            visible = "1" if LOOKS[look_name]["blank"] != "no-value" or LOOKS[look_name]["values"] else "0"
-            with open(name + ".txt", "w") as out:
-                out.write("%s %s\n%s\nrack: %s\nblanks-visible: %s\n" %
-                          (look_name, setting, "\n".join(position), rack, visible))
+            write_truth(name, look_name, setting, position, rack)
 
 
 if __name__ == "__main__":

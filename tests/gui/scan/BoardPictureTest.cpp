@@ -237,19 +237,24 @@ TEST_F(BoardPictureTest, AnImageOnTheClipboardIsPastedAsAPicture) {
     EXPECT_EQ(answer.seen()[0].text, "The clipboard holds no picture.");
 }
 
-TEST_F(BoardPictureTest, ADroppedPictureFileIsReadAsAPicture) {
-    // Told by its content, whatever its name.
+// A picture file, told by its content whatever its name, and an image dropped as pixels
+// (from a browser or a screenshot tool).
+TEST_F(BoardPictureTest, ADroppedPictureFileOrImageIsReadAsAPicture) {
     const QString file = WritePicture("screenshot.data");
-    QMimeData data;
-    data.setUrls({QUrl::fromLocalFile(file)});
-    const QPoint centre = form->StringGrid1->geometry().center();
-    QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &enter);
-    QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(form.get(), &drop);
-    ASSERT_TRUE(dialog->isVisible());
-    EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard());
-    Press(QDialogButtonBox::Cancel);
+    QMimeData asFile, asPixels;
+    asFile.setUrls({QUrl::fromLocalFile(file)});
+    asPixels.setImageData(DrawBoardPicture(DrawnSquares()));
+    for (QMimeData* data : {&asFile, &asPixels}) {
+        const QPoint centre = form->StringGrid1->geometry().center();
+        QDragEnterEvent enter(centre, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &enter);
+        EXPECT_TRUE(enter.isAccepted());
+        QDropEvent drop(QPointF(centre), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form.get(), &drop);
+        ASSERT_TRUE(dialog->isVisible());
+        EXPECT_EQ(WriteBoardText(dialog->Squares()), DrawnBoard());
+        Press(QDialogButtonBox::Cancel);
+    }
 }
 
 }  // namespace
