@@ -23,6 +23,7 @@
 #include "gui/shared/SquareGrid.h"
 #include "position/BoardText.h"
 #include "position/PositionText.h"
+#include "scan/BoardScan.h"
 #include "tests/gui/board/BoardWindowFixture.h"
 #include "tests/gui/common/ModalAnswer.h"
 
@@ -172,6 +173,21 @@ TEST_F(BoardPictureTest, ACorrectedReadingAcceptedIsOneUndoStep) {
     form->UndoBoard();
     EXPECT_EQ(Board(), before);
     EXPECT_EQ(form->Edit2->text(), "ZZ");
+}
+
+// A board look the reader was not made on: this program's own window, at its own
+// size and zoomed, wooden tiles, a blank on its yellow tile, headers around.
+TEST_F(BoardPictureTest, ThisProgramsOwnWindowIsReadBackAtEveryZoom) {
+    ASSERT_TRUE(form->OpenPositionFile(
+        WriteFile("game.cgp", "15/15/15/15/15/15/7q7/7UT6/8PIE4/8E6/8N6/15/15/15/15 AEIRST?/")));
+    for (const int percent : {100, 125, 150, 200, 300}) {
+        form->SetZoom(percent);
+        const QImage window = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const scan::BoardReading reading = scan::ReadBoardPixels(
+            {window.constBits(), window.width(), window.height(),
+             static_cast<std::size_t>(window.bytesPerLine()), scan::PixelOrder::Bgra});
+        EXPECT_EQ(reading.BoardText(), WriteBoardText(Board())) << percent << " %";
+    }
 }
 
 TEST_F(BoardPictureTest, CancellingChangesNothing) {
