@@ -264,11 +264,15 @@ zelor::EditRecorder TForm3::RecordEdit(zelor::ChangeKind kind) {
 void TForm3::PushChange(zelor::BoardSnapshot after, const QString& undoText) {
     zelor::BoardSnapshot before = Snapshot();
     if (after == before) return;
-    ClearResults();
+    // Undone or redone, the step again changes the whole position: the results
+    // found on the other one go too.
     undoStack_->push(new zelor::BoardChange(
         std::move(before), std::move(after),
-        [this](const zelor::BoardSnapshot& s, bool withRack) { Restore(s, withRack); }, false,
-        undoText));
+        [this](const zelor::BoardSnapshot& s, bool withRack) {
+            ClearResults();
+            Restore(s, withRack);
+        },
+        false, undoText));
 }
 
 void TForm3::ReplacePosition(const zelor::Squares& squares, const QString& rack,

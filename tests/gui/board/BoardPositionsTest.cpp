@@ -355,6 +355,12 @@ TEST_F(BoardPositionsTest, ADroppedFileIsOpenedInPlaceOfTheResults) {
     EXPECT_EQ(RowLetters(7), "......MOTS.....");
     EXPECT_EQ(form->Edit2->text().toStdString(), "AT");
     EXPECT_EQ(form->ListBox1->count(), 0);
+    // Undone, the whole position changes back: the results found on it go too.
+    form->RunSearch();
+    ASSERT_GT(form->ListBox1->count(), 0);
+    form->UndoBoard();
+    ExpectBoardShows(SquaresOf(CatCgp));
+    EXPECT_EQ(form->ListBox1->count(), 0);
 }
 
 TEST_F(BoardPositionsTest, AGameRecordIsSteppedMoveByMove) {
