@@ -307,6 +307,9 @@ class TForm3 : public QMainWindow, public zelor::SearchObserver {
     void ShowRecordLine();
     void ReportRefused(const QString& heading, const std::string& reason);
     bool HandleRackKey(const QKeyEvent& key);
+    // The file dialogs of the position menu's commands.
+    void AskPositionFile();
+    void AskSaveFile(zelor::PositionTextId filter, zelor::PositionFormat format);
     void AskPictureFile();
     // By its first bytes, else by its extension.
     static bool IsPictureFile(const QString& path);

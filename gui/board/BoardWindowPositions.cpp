@@ -95,6 +95,23 @@ QString TForm3::PositionTextIn(PositionTextId id) const {
 // The menu after the existing ones, with the platform's standard keys. The
 // moves of a game record go with Ctrl+page keys, which the board, the rack
 // field and the results list leave to the window.
+void TForm3::AskPositionFile() {
+    const QString path =
+        QFileDialog::getOpenFileName(this, PositionTextIn(PositionTextId::Menu).remove('&'),
+                                     QString(), PositionTextIn(PositionTextId::FileFilter));
+    if (!path.isEmpty()) OpenPositionFile(path);
+}
+
+// A name typed without an extension gets the format's own.
+void TForm3::AskSaveFile(PositionTextId filter, zelor::PositionFormat format) {
+    QString path = QFileDialog::getSaveFileName(
+        this, PositionTextIn(PositionTextId::Menu).remove('&'), QString(), PositionTextIn(filter));
+    if (path.isEmpty()) return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += format == zelor::PositionFormat::Cgp ? ".cgp" : ".txt";
+    SavePositionFile(path, format);
+}
+
 void TForm3::CreatePositionMenu() {
     undoStack_ = new QUndoStack(this);
     positionMenu_ = new QMenu(this);
@@ -106,29 +123,16 @@ void TForm3::CreatePositionMenu() {
         QList<QKeySequence> keys;
         std::function<void()> run;
     };
-    // A name typed without an extension gets the format's own.
-    const auto save = [this](PositionTextId filter, zelor::PositionFormat format) {
-        QString path =
-            QFileDialog::getSaveFileName(this, PositionTextIn(PositionTextId::Menu).remove('&'),
-                                         QString(), PositionTextIn(filter));
-        if (path.isEmpty()) return;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += format == zelor::PositionFormat::Cgp ? ".cgp" : ".txt";
-        SavePositionFile(path, format);
-    };
     const Command commands[] = {
         {PositionTextId::Open, "OpenPosition", KeysOf(QKeySequence::Open),
-         [this] {
-             const QString path = QFileDialog::getOpenFileName(
-                 this, PositionTextIn(PositionTextId::Menu).remove('&'), QString(),
-                 PositionTextIn(PositionTextId::FileFilter));
-             if (!path.isEmpty()) OpenPositionFile(path);
-         }},
+         [this] { AskPositionFile(); }},
         {PositionTextId::SaveCgp, "SaveCgp", KeysOf(QKeySequence::Save),
-         [save] { save(PositionTextId::CgpFilter, zelor::PositionFormat::Cgp); }},
+         [this] { AskSaveFile(PositionTextId::CgpFilter, zelor::PositionFormat::Cgp); }},
         {PositionTextId::SaveBoardText, "SaveBoardText",
          KeysOf(QKeySequence::SaveAs, "Ctrl+Shift+S"),
-         [save] { save(PositionTextId::BoardTextFilter, zelor::PositionFormat::BoardText); }},
+         [this] {
+             AskSaveFile(PositionTextId::BoardTextFilter, zelor::PositionFormat::BoardText);
+         }},
         {PositionTextId::Copy, "CopyPosition", KeysOf(QKeySequence::Copy),
          [this] { CopyPosition(); }},
         {PositionTextId::Paste, "PastePosition", KeysOf(QKeySequence::Paste),
