@@ -61,7 +61,7 @@ float PremiumsExplained(const Colours& colours, int dr, int dc) {
         Colours squares;
         for (int r = 0; r < BoardSide; ++r)
             for (int c = 0; c < BoardSide; ++c)
-                if (Premiums[r][c] == kind) squares.push_back(at(r, c));
+                if (PremiumMark(r, c) == kind) squares.push_back(at(r, c));
         return squares;
     };
     auto near = [](const Colours& squares, cv::Vec3f colour) {

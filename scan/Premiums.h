@@ -1,17 +1,17 @@
-// Where the game's board has its premium squares.
+// Where the game's board has its premium squares, as the reader compares them with colours:
+// the engine's standard layout, each square's kind as a mark.
 #pragma once
 
+#include "engine/BoardState.h"
 #include "scan/BoardScan.h"
 
 namespace zelor::scan {
 
-// Premiums[row][column]: T triple word, D double word, t triple letter, d double letter,
-// '.' a plain square.
-inline constexpr const char* Premiums[BoardSide] = {
-    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
-    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
-    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
-};
+// 'T' triple word, 'D' double word, 't' triple letter, 'd' double letter, '.' a plain square.
+inline char PremiumMark(int row, int column) {
+    constexpr const char* MarkOfKind = ".dtDT";  // in the order of PremiumKind
+    return MarkOfKind[static_cast<int>(StandardPremiumLayout[column * BoardSide + row])];
+}
 inline constexpr const char* PremiumKinds = "TDtd";
 
 }  // namespace zelor::scan

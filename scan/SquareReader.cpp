@@ -136,7 +136,7 @@ std::vector<bool> PremiumGroups(const Board& board, int groups) {
     std::vector<int> sizes = GroupSizes(board, groups);
     std::vector<bool> premium(groups, true);
     for (int i = 0; i < Squares; ++i) {
-        char k = Premiums[i / BoardSide][i % BoardSide];
+        char k = PremiumMark(i / BoardSide, i % BoardSide);
         int g = board[i].group;
         if (k == '.' || (kind[g] && kind[g] != k)) premium[g] = false;
         kind[g] = k;

@@ -10,17 +10,11 @@
 #include <sstream>
 
 #include "scan/BoardScan.h"
+#include "scan/Premiums.h"
 
 namespace zelor::scan {
 
 namespace {
-
-// The premium squares of the game's board, as the generator draws them.
-constexpr const char* Premiums[BoardSide] = {
-    "T..d...T...d..T", ".D...t...t...D.", "..D...d.d...D..", "d..D...d...D..d", "....D.....D....",
-    ".t...t...t...t.", "..d...d.d...d..", "T..d...D...d..T", "..d...d.d...d..", ".t...t...t...t.",
-    "....D.....D....", "d..D...d...D..d", "..D...d.d...D..", ".D...t...t...D.", "T..d...T...d..T",
-};
 
 struct Truth {
     std::string look;
@@ -80,7 +74,7 @@ void Score(const Truth& truth, const BoardReading& reading, const std::string& n
         for (int c = 0; c < BoardSide; ++c) {
             char want = truth.rows[r][c], got = reading.squares[r][c];
             right += want == got;
-            if (want == '.' && got != '.' && Premiums[r][c] != '.') ++premiumLetters;
+            if (want == '.' && got != '.' && PremiumMark(r, c) != '.') ++premiumLetters;
             bool blank = want >= 'a' && want <= 'z';
             if (blank && truth.blanksVisible) ++score.blanks, score.blanksFound += got == want;
             if (want != got) {
