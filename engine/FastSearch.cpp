@@ -120,9 +120,7 @@ SearchPlan::SearchPlan(SearchContext& context, const WordGraph& graph, const Fas
         const ScoreCeiling::BestValues best = ceiling_->LineBest(line);
         const ScoreCeiling::LineCeilings ceilings = ceiling_->AnchorCeilings(line, best);
         for (int p = 0; p < BoardSize; ++p) {
-            if (line.squares[p].anchor && ceilings[p] >= 0) {
-                walks_.push_back(WalkJob{ceilings[p], l, p});
-            }
+            if (ceilings[p] >= 0) walks_.push_back(WalkJob{ceilings[p], l, p});
         }
         if (bingos_) AddBingoJobs(l, best);
     }

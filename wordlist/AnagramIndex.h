@@ -4,11 +4,10 @@
 // one multiset stand together and a binary search finds them; a small filter of
 // multiset signatures (two bits per multiset, in one 64-bit word of a bit
 // array of 16 bits per multiset: small enough to stay in the processor's
-// cache) answers first
-// whether such a multiset may exist at all, so that trying the letters a blank
-// could stand for costs little. A second filter holds every multiset less one
-// of its letters: letters in no such multiset gain no word from one blank,
-// and with two blanks only the first letters that pass it get a second one.
+// cache) answers first whether such a multiset may exist at all, so that
+// trying the letters a blank could stand for costs little. A second filter holds every multiset
+// less one of its letters: letters in no such multiset gain no word from one blank, and with two
+// blanks only the first letters that pass it get a second one.
 #pragma once
 
 #include <array>

@@ -92,9 +92,6 @@ QString TForm3::PositionTextIn(PositionTextId id) const {
     return QString::fromUtf8(zelor::PositionText(id, state_.LanguageFlag));
 }
 
-// The menu after the existing ones, with the platform's standard keys. The
-// moves of a game record go with Ctrl+page keys, which the board, the rack
-// field and the results list leave to the window.
 void TForm3::AskPositionFile() {
     const QString path =
         QFileDialog::getOpenFileName(this, PositionTextIn(PositionTextId::Menu).remove('&'),
@@ -112,6 +109,9 @@ void TForm3::AskSaveFile(PositionTextId filter, zelor::PositionFormat format) {
     SavePositionFile(path, format);
 }
 
+// The menu after the existing ones, with the platform's standard keys. The
+// moves of a game record go with Ctrl+page keys, which the board, the rack
+// field and the results list leave to the window.
 void TForm3::CreatePositionMenu() {
     undoStack_ = new QUndoStack(this);
     positionMenu_ = new QMenu(this);
