@@ -135,10 +135,7 @@ int ScoreCeiling::RangeCeiling(const FastLine& line, const BestValues& best, int
 }
 
 int ScoreCeiling::RightExtensions(const FastLine& line, int start, Extensions& extensions) const {
-    BestValues best{};
-    for (int p = start; p < BoardSize; ++p) {
-        if (line.squares[p].letter == 0) best[p] = BestValue(line.squares[p]);
-    }
+    const BestValues best = LineBest(line);
     Covers covers;
     const int most = Runs(line, best, start, true, tileLimit_, covers);
     for (int n = 0; n <= most; ++n) {
